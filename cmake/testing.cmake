@@ -1,12 +1,17 @@
-# brix_test(name SOURCES file... LIBS lib...): one GoogleTest executable whose
-# cases CTest lists one by one.
+# brix_test(name SOURCES file... LIBS lib... [OWN_MAIN]): one GoogleTest
+# executable whose cases CTest lists one by one. OWN_MAIN: a source defines
+# main() (a test program with windows makes its application object first).
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(brix_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+  if(ARG_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+  endif()
   target_compile_definitions(${name} PRIVATE
     BRIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     BRIX_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")

@@ -2,9 +2,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "errors.h"
-#include "output_file.h"
-#include "reports.h"
+#include "workbench/core/errors.h"
+#include "workbench/core/output_file.h"
+#include "workbench/core/reports.h"
+
+using namespace brixview::core;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "errors.h"
-#include "numbers.h"
-#include "table_file.h"
-#include "table_form.h"
+#include "workbench/core/errors.h"
+#include "workbench/core/numbers.h"
+#include "workbench/core/table_file.h"
+#include "workbench/core/table_form.h"
+
+using namespace brixview::core;
 
 namespace {
 

@@ -1,21 +1,24 @@
 // Helpers of the workbench tests: a private work directory, files, a table builder and a fake
 // pipeline.
-#include "test_support.h"
+#include "tests/workbench/test_support.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
-#include <QThread>
 
 #include <cstdlib>
 
+namespace brixview::core {
+
 namespace {
 
-// QProcess and QSettings want an application object.
+// QProcess and QSettings want an application object; a test program with windows makes its
+// own QApplication before the tests run.
 class QtEnvironment : public testing::Environment {
  public:
   void SetUp() override {
+    if (QCoreApplication::instance()) return;
     static int argc = 1;
     static char name[] = "workbench_tests";
     static char* argv[] = {name, nullptr};
@@ -77,7 +80,7 @@ class FakeProcess : public PipelineProcess {
  public:
   explicit FakeProcess(FakeLauncher& launcher) : launcher_(launcher) {}
 
-  bool WaitForFinished(int ms) override {
+  bool WaitForFinished(int) override {
     switch (launcher_.behaviour) {
       case FakeLauncher::Behaviour::WriteOutput:
         WriteBytes(launcher_.arguments.value(1) + QStringLiteral(".out"), launcher_.output);
@@ -85,7 +88,6 @@ class FakeProcess : public PipelineProcess {
       case FakeLauncher::Behaviour::EndWithoutOutput:
         return true;
       case FakeLauncher::Behaviour::Hang:
-        QThread::msleep(ms);
         return false;
     }
     return true;
@@ -107,3 +109,5 @@ std::unique_ptr<PipelineProcess> FakeLauncher::Start(const QString& startedProgr
   arguments = startedArguments;
   return std::make_unique<FakeProcess>(*this);
 }
+
+}  // namespace brixview::core

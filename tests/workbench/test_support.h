@@ -3,14 +3,19 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <ostream>
 
-#include "pipeline_process.h"
-#include "table_form.h"
+#include "workbench/core/clock.h"
+#include "workbench/core/pipeline_process.h"
+#include "workbench/core/settings_store.h"
+#include "workbench/core/table_form.h"
+
+namespace brixview::core {
 
 // A temporary directory that is also the work directory ($BRIXVIEW_WORKDIR) and the home of
 // the settings, so that no test touches the user's own.
@@ -39,6 +44,27 @@ QByteArray TestData(const QString& name);  // a file of tests/workbench/data
 // A table whose cells are given row by row, columns separated by blanks ("_" for empty).
 std::unique_ptr<TTableForm> MakeTable(const QStringList& rows);
 
+// A clock that moves only when the test says so.
+class FakeClock : public Clock {
+ public:
+  qint64 elapsedMs() const override { return now_; }
+  void Advance(qint64 ms) { now_ += ms; }
+
+ private:
+  qint64 now_ = 0;
+};
+
+// Settings kept in memory; sync fails while `failSync` is set.
+class MemorySettings : public SettingsStore {
+ public:
+  QVariant value(const QString& key) const override { return values.value(key); }
+  void setValue(const QString& key, const QVariant& value) override { values[key] = value; }
+  bool sync() override { return !failSync; }
+
+  QHash<QString, QVariant> values;
+  bool failSync = false;
+};
+
 // A pipeline that does what a test tells it, without starting anything.
 class FakeLauncher : public PipelineLauncher {
  public:
@@ -55,3 +81,5 @@ class FakeLauncher : public PipelineLauncher {
   QStringList arguments;
   bool killed = false;
 };
+
+}  // namespace brixview::core

@@ -4,11 +4,14 @@
 #include <QDir>
 #include <QTextStream>
 
-#include "batch.h"
-#include "errors.h"
-#include "pipeline_process.h"
-#include "run_driver.h"
-#include "workbench.h"
+#include "workbench/core/batch.h"
+#include "workbench/core/errors.h"
+#include "workbench/core/pipeline_process.h"
+#include "workbench/core/run_driver.h"
+#include "workbench/core/settings_store.h"
+#include "workbench/core/workbench.h"
+
+using namespace brixview::core;
 
 namespace {
 
@@ -19,7 +22,7 @@ int NotBuiltYet(QTextStream& err, const char* what) {
 
 int FastBatch(const QString& directory, QTextStream& out, QTextStream& err) {
   Workbench workbench;
-  workbench.SetTimeLimitMs(PipelineTimeLimitSeconds() * 1000);
+  workbench.SetTimeLimitMs(PipelineTimeLimitSeconds(UserSettings()) * 1000);
   try {
     workbench.InitWorkDir(QCoreApplication::applicationDirPath());
   } catch (const EBrixError& error) {

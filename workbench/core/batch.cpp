@@ -1,12 +1,14 @@
 // The command line of the workbench and the batch mode that analyses a directory of tables.
-#include "batch.h"
+#include "workbench/core/batch.h"
 
 #include <QDir>
 #include <algorithm>
 
-#include "errors.h"
-#include "reports.h"
-#include "workbench.h"
+#include "workbench/core/errors.h"
+#include "workbench/core/reports.h"
+#include "workbench/core/workbench.h"
+
+namespace brixview::core {
 
 const char* const kUnknownOptionMessage =
     "Visual Brixel was activated with an unknown command line option. Press Ok to start the "
@@ -68,3 +70,5 @@ BatchOutcome RunBatch(const QString& directory, Workbench& workbench, PipelineLa
   }
   return outcome;
 }
+
+}  // namespace brixview::core

@@ -6,6 +6,8 @@
 #include <QTextStream>
 #include <functional>
 
+namespace brixview::core {
+
 class PipelineLauncher;
 class Workbench;
 struct Plot;
@@ -41,3 +43,5 @@ struct BatchOutcome {
 // next table follows.
 BatchOutcome RunBatch(const QString& directory, Workbench& workbench, PipelineLauncher& launcher,
                       QTextStream& errors, const ExtraExport& extraExport = {});
+
+}  // namespace brixview::core

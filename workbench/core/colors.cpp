@@ -1,11 +1,13 @@
 // Observation colours: the sixteen colour codes and the colour of each analysed observation.
-#include "colors.h"
+#include "workbench/core/colors.h"
 
 #include <cmath>
 
-#include "errors.h"
-#include "numbers.h"
-#include "table_form.h"
+#include "workbench/core/errors.h"
+#include "workbench/core/numbers.h"
+#include "workbench/core/table_form.h"
+
+namespace brixview::core {
 
 namespace {
 
@@ -19,7 +21,7 @@ constexpr ColorEntry kColors[] = {
 };
 
 [[noreturn]] void NoSuchColor(const QString& code) {
-  throw EBrixError(QStringLiteral("color ") + code);
+  throw EColorError(QStringLiteral("color ") + code);
 }
 
 int ColorCode(const QString& cell) {
@@ -45,3 +47,5 @@ QList<int> ObservationColors(const TTableForm& table, const TIntegerList& rows) 
     codes.append(colorCol < 0 ? kAutomaticColor : ColorCode(table.Cell(colorCol, row)));
   return codes;
 }
+
+}  // namespace brixview::core

@@ -5,7 +5,9 @@
 #include <QString>
 #include <cstdint>
 
-#include "lists.h"
+#include "workbench/core/lists.h"
+
+namespace brixview::core {
 
 class TTableForm;
 
@@ -23,5 +25,7 @@ constexpr int kAutomaticColor = 0;
 
 // One code per analysed row: kAutomaticColor everywhere when the table has no "Color"
 // column, else the colour cell rounded to the nearest integer (halves to even). A code
-// outside 1..16, or a cell that is not a number, raises EBrixError "color " + the cell.
+// outside 1..16, or a cell that is not a number, raises EColorError "color " + the cell.
 QList<int> ObservationColors(const TTableForm& table, const TIntegerList& rows);
+
+}  // namespace brixview::core

@@ -1,11 +1,13 @@
 // The correlations matrix command: Pearson correlations between a table's analysed variables.
 #include <QList>
 
-#include "numbers.h"
-#include "prepare_analysis.h"
-#include "time_series.h"
-#include "work_dir.h"
-#include "workbench.h"
+#include "workbench/core/numbers.h"
+#include "workbench/core/prepare_analysis.h"
+#include "workbench/core/time_series.h"
+#include "workbench/core/work_dir.h"
+#include "workbench/core/workbench.h"
+
+namespace brixview::core {
 
 namespace {
 
@@ -44,3 +46,5 @@ std::unique_ptr<TTableForm> Workbench::CorrelationsMatrix(const TTableForm& tabl
   matrix->RecalcExtent();
   return matrix;
 }
+
+}  // namespace brixview::core

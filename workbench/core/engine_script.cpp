@@ -1,7 +1,9 @@
 // The engine script of a run: map the n analysed observations in two dimensions.
-#include "engine_script.h"
+#include "workbench/core/engine_script.h"
 
-#include "text_files.h"
+#include "workbench/core/text_files.h"
+
+namespace brixview::core {
 
 QStringList EngineScriptLines(int n) {
   // The engine reads the preprocessor's n-by-n distance matrix as the variables X1 to Xn.
@@ -23,3 +25,5 @@ QStringList EngineScriptLines(int n) {
 void WriteScript(const QString& basePath, int n) {
   WriteCrLfFile(basePath + QStringLiteral(".dsk"), EngineScriptLines(n));
 }
+
+}  // namespace brixview::core

@@ -4,7 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+namespace brixview::core {
+
 QStringList EngineScriptLines(int n);
 
 // Writes basePath + ".dsk".
 void WriteScript(const QString& basePath, int n);
+
+}  // namespace brixview::core

@@ -4,6 +4,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace brixview::core {
+
 // Base of all workbench errors; the message is the text shown in the error box.
 class EBrixError : public std::runtime_error {
  public:
@@ -21,8 +23,23 @@ class EConvertError : public EBrixError {
   using EBrixError::EBrixError;
 };
 
-// The user cancelled a run while it was waiting for the pipeline.
-class ERunCancelled : public EBrixError {
+// An observation's colour cell holds no colour code from 1 to 16; the message is "color "
+// followed by the cell's code.
+class EColorError : public EBrixError {
  public:
-  ERunCancelled() : EBrixError(QStringLiteral("The analysis was cancelled.")) {}
+  using EBrixError::EBrixError;
 };
+
+// A run failed: the message is the one shown to the user; the detail, when there is one, is
+// the pipeline's own diagnostic (which program failed, and what it said).
+class ERunFailed : public EBrixError {
+ public:
+  ERunFailed(const QString& message, const QString& detail)
+      : EBrixError(message), detail_(detail) {}
+  const QString& detail() const { return detail_; }
+
+ private:
+  QString detail_;
+};
+
+}  // namespace brixview::core

@@ -1,12 +1,14 @@
 // The preprocessor input: analysed cells in fixed-width fields under a format line.
-#include "input_file.h"
+#include "workbench/core/input_file.h"
 
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
 #include <cstdlib>
 
-#include "numbers.h"
+#include "workbench/core/numbers.h"
+
+namespace brixview::core {
 
 EGridConvertError::EGridConvertError(int row, int column, const QString& value)
     : EBrixError(
@@ -151,3 +153,5 @@ void TBrixelInputFile::WriteFile() const {
   }
   if (!file.flush()) throw EBrixError(file.errorString());
 }
+
+}  // namespace brixview::core

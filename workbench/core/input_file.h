@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "errors.h"
-#include "lists.h"
+#include "workbench/core/errors.h"
+#include "workbench/core/lists.h"
+
+namespace brixview::core {
 
 // A missing or non-numeric analysed cell; Row and Column count among the analysed lines and
 // columns from 1.
@@ -46,3 +48,5 @@ class TBrixelInputFile {
   QString FileName;
   QList<QStringList> Columns;  // one list of trimmed cell texts per analysed variable
 };
+
+}  // namespace brixview::core

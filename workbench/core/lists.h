@@ -3,5 +3,9 @@
 
 #include <QList>
 
+namespace brixview::core {
+
 using TIntegerList = QList<int>;
 using TNumbersList = QList<float>;
+
+}  // namespace brixview::core

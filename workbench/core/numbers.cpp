@@ -1,11 +1,13 @@
 // Number conversion and formatting shared by the workbench's readers, writers and reports.
-#include "numbers.h"
+#include "workbench/core/numbers.h"
 
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
-#include "errors.h"
+#include "workbench/core/errors.h"
+
+namespace brixview::core {
 
 bool TryStrToFloat(const QString& text, double& value) {
   // Only plain decimal notation: no "inf", "nan", hexadecimal or digit grouping.
@@ -46,3 +48,5 @@ QString TrimBlanks(const QString& text) {
   while (end > begin && text[end - 1].unicode() <= u' ') --end;
   return text.mid(begin, end - begin);
 }
+
+}  // namespace brixview::core

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace brixview::core {
+
 // Converts a decimal number with "." as the decimal point (optional sign and exponent,
 // surrounding blanks allowed); raises EConvertError "'s' is not a valid floating point value".
 double StrToFloat(const QString& text);
@@ -20,3 +22,5 @@ QString FixedText(double value, int decimals);
 // Removes blanks and control characters (everything up to the space character) from both
 // ends, the trimming rule of cell texts.
 QString TrimBlanks(const QString& text);
+
+}  // namespace brixview::core

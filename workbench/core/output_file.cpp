@@ -1,8 +1,10 @@
 // The parsed result of one run: points, arrows and the two figures of fit.
-#include "output_file.h"
+#include "workbench/core/output_file.h"
 
-#include "numbers.h"
-#include "text_file_parser.h"
+#include "workbench/core/numbers.h"
+#include "workbench/core/text_file_parser.h"
+
+namespace brixview::core {
 
 namespace {
 
@@ -52,3 +54,5 @@ void TBrixelOutputFile::Parse(TTextFileParser& parser) {
   }
   AverageCorrelation = ReadSingle(parser);
 }
+
+}  // namespace brixview::core

@@ -4,7 +4,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include "lists.h"
+#include "workbench/core/lists.h"
+
+namespace brixview::core {
 
 class TTextFileParser;
 
@@ -32,3 +34,5 @@ class TBrixelOutputFile {
  private:
   void Parse(TTextFileParser& parser);
 };
+
+}  // namespace brixview::core

@@ -1,9 +1,11 @@
 // Starting the pipeline script as a separate process, behind an interface that tests fake.
-#include "pipeline_process.h"
+#include "workbench/core/pipeline_process.h"
 
 #include <QProcess>
 
-#include "errors.h"
+#include "workbench/core/errors.h"
+
+namespace brixview::core {
 
 namespace {
 
@@ -49,3 +51,5 @@ std::unique_ptr<PipelineProcess> QProcessLauncher::Start(const QString& program,
   process->Start(program, arguments, workDir);
   return process;
 }
+
+}  // namespace brixview::core

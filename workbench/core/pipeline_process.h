@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <memory>
 
+namespace brixview::core {
+
 // A started pipeline.
 class PipelineProcess {
  public:
@@ -32,3 +34,5 @@ class QProcessLauncher : public PipelineLauncher {
   std::unique_ptr<PipelineProcess> Start(const QString& program, const QStringList& arguments,
                                          const QString& workDir) override;
 };
+
+}  // namespace brixview::core

@@ -1,10 +1,12 @@
 // Picks the analysed lines and columns of a table and writes them as the preprocessor input.
-#include "prepare_analysis.h"
+#include "workbench/core/prepare_analysis.h"
 
-#include "errors.h"
-#include "input_file.h"
-#include "numbers.h"
-#include "table_form.h"
+#include "workbench/core/errors.h"
+#include "workbench/core/input_file.h"
+#include "workbench/core/numbers.h"
+#include "workbench/core/table_form.h"
+
+namespace brixview::core {
 
 namespace {
 
@@ -55,3 +57,5 @@ AnalysisInput PrepareAnalysis(const TTableForm& table, const QString& basePath) 
   return {rows.indices, rows.names, cols.names, cols.indices,
           static_cast<int>(rows.indices.size())};
 }
+
+}  // namespace brixview::core

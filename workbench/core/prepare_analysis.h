@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "lists.h"
+#include "workbench/core/lists.h"
+
+namespace brixview::core {
 
 class TTableForm;
 
@@ -19,3 +21,5 @@ struct AnalysisInput {
 // Writes basePath + ".in"; raises EGridConvertError for a missing or non-numeric analysed
 // cell and EBrixError when no line or no column is marked for the analysis.
 AnalysisInput PrepareAnalysis(const TTableForm& table, const QString& basePath);
+
+}  // namespace brixview::core

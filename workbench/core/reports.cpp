@@ -1,11 +1,13 @@
 // The reports of a run's result: the three machine-readable export files and the text report.
-#include "reports.h"
+#include "workbench/core/reports.h"
 
 #include <algorithm>
 
-#include "numbers.h"
-#include "output_file.h"
-#include "text_files.h"
+#include "workbench/core/numbers.h"
+#include "workbench/core/output_file.h"
+#include "workbench/core/text_files.h"
+
+namespace brixview::core {
 
 QStringList ObservationsReport(const TBrixelOutputFile& output) {
   QStringList lines;
@@ -82,3 +84,5 @@ void ExportMachineReadable(const TBrixelOutputFile& output, const QString& prefi
   SaveReport(VariablesReport(output), prefix, QStringLiteral(".var"));
   SaveReport(AlienationReport(output), prefix, QStringLiteral(".coa"));
 }
+
+}  // namespace brixview::core

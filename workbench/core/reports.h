@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace brixview::core {
+
 class TBrixelOutputFile;
 
 // Point coordinates "%10.4f %10.4f", one line per point, then the centre of gravity.
@@ -21,3 +23,5 @@ void SaveReport(const QStringList& lines, const QString& prefix, const QString& 
 
 // The ".obs", ".var" and ".coa" files of a result, in this order.
 void ExportMachineReadable(const TBrixelOutputFile& output, const QString& prefix);
+
+}  // namespace brixview::core

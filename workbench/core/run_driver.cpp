@@ -1,22 +1,23 @@
 // The run of one analysis: input files, the pipeline process, its output, and the messages
 // of every failure.
-#include "run_driver.h"
+#include "workbench/core/run_driver.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
 
-#include "colors.h"
-#include "engine_script.h"
-#include "errors.h"
-#include "pipeline_process.h"
-#include "table_form.h"
-#include "work_dir.h"
+#include "workbench/core/clock.h"
+#include "workbench/core/colors.h"
+#include "workbench/core/engine_script.h"
+#include "workbench/core/errors.h"
+#include "workbench/core/pipeline_process.h"
+#include "workbench/core/settings_store.h"
+#include "workbench/core/table_form.h"
+#include "workbench/core/work_dir.h"
 
-int PipelineTimeLimitSeconds() {
-  QSettings settings(QStringLiteral("Kestrane"), QStringLiteral("Brixel"));
+namespace brixview::core {
+
+int PipelineTimeLimitSeconds(const SettingsStore& settings) {
   bool ok = false;
-  const int seconds = settings.value(QStringLiteral("PipelineTimeLimit"), 120).toInt(&ok);
+  const int seconds = settings.value(QStringLiteral("PipelineTimeLimit")).toInt(&ok);
   return ok && seconds > 0 ? seconds : 120;
 }
 
@@ -35,68 +36,98 @@ void DeleteOldOutput(const QString& outFile) {
     throw EBrixError(QStringLiteral("Cannot delete file %1").arg(outFile));
 }
 
-QString EndedWithoutOutput(PipelineProcess& process) {
-  const QStringList lines = process.ErrorOutput().split(u'\n', Qt::SkipEmptyParts);
+QString EndedWithoutOutput(const QString& errorOutput) {
+  const QStringList lines = errorOutput.split(u'\n', Qt::SkipEmptyParts);
   QString message = QStringLiteral("the analysis programs ended without writing their results");
   if (!lines.isEmpty()) message += QStringLiteral(" (") + lines.last().trimmed() + u')';
   return message;
 }
 
-// The script renames its output into place as its last step, so the file is complete as
-// soon as it exists.
-void WaitForOutput(const QString& outFile, PipelineProcess& process, const RunSettings& settings,
-                   const std::function<bool()>& keepWaiting) {
-  QElapsedTimer clock;
-  clock.start();
-  for (;;) {
-    const bool ended = process.WaitForFinished(settings.pollMs);
-    if (QFile::exists(outFile)) break;
-    if (ended) throw EBrixError(EndedWithoutOutput(process));
-    if (clock.elapsed() >= settings.timeLimitMs) {
-      process.Kill();
-      throw EBrixError(QStringLiteral("the analysis programs did not finish within %1 seconds")
-                           .arg(settings.timeLimitMs / 1000.0));
-    }
-    if (keepWaiting && !keepWaiting()) {
-      process.Kill();
-      throw ERunCancelled();
-    }
-  }
-  process.WaitForFinished(settings.pollMs * 20);
-}
-
-RunResult RunGuarded(const TTableForm& table, const RunSettings& settings,
-                     PipelineLauncher& launcher, const std::function<bool()>& keepWaiting, int& n) {
-  const QString& workDir = settings.workDir;
-  const QString base = BasePath(workDir);
-  RunResult result;
-  result.input = PrepareAnalysis(table, base);
-  n = result.input.n;
-  WriteScript(base, n);
-  result.colors = ObservationColors(table, result.input.rows);
-  const QString outFile = base + QStringLiteral(".out");
-  DeleteOldOutput(outFile);
-  // The drive argument of the script has no meaning here and is passed empty.
-  const auto process =
-      launcher.Start(QStringLiteral("/bin/sh"),
-                     {workDir + QStringLiteral("brixel.sh"), base, workDir, QString()}, workDir);
-  WaitForOutput(outFile, *process, settings, keepWaiting);
-  result.output = std::make_unique<TBrixelOutputFile>(outFile);
-  result.output->ReadOutput();
-  return result;
+// A failing stage of the pipeline script ends the output with its diagnostic, from a line
+// "brixel.sh: <stage> failed ..." on; empty when the output has none.
+QString PipelineDiagnostic(const QString& outFile) {
+  QFile file(outFile);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QString text = QString::fromLocal8Bit(file.readAll()).remove(u'\r');
+  const qsizetype at = text.startsWith(QStringLiteral("brixel.sh:"))
+                           ? 0
+                           : text.indexOf(QStringLiteral("\nbrixel.sh:"));
+  return at < 0 ? QString() : text.mid(at).trimmed();
 }
 
 }  // namespace
 
-RunResult RunAnalysis(const TTableForm& table, const RunSettings& settings,
-                      PipelineLauncher& launcher, const std::function<bool()>& keepWaiting) {
+RunSession::RunSession(const TTableForm& table, const RunSettings& settings,
+                       PipelineLauncher& launcher, const Clock& clock)
+    : settings_(settings), clock_(clock) {
   CheckAnalysisExtent(table);
-  int n = 0;
+  const QString& workDir = settings.workDir;
+  const QString base = BasePath(workDir);
+  outFile_ = base + QStringLiteral(".out");
   try {
-    return RunGuarded(table, settings, launcher, keepWaiting, n);
-  } catch (const ERunCancelled&) {
-    throw;
+    result_.input = PrepareAnalysis(table, base);
+    WriteScript(base, result_.input.n);
+    result_.colors = ObservationColors(table, result_.input.rows);
+    DeleteOldOutput(outFile_);
+    // The drive argument of the script has no meaning here and is passed empty.
+    process_ =
+        launcher.Start(QStringLiteral("/bin/sh"),
+                       {workDir + QStringLiteral("brixel.sh"), base, workDir, QString()}, workDir);
   } catch (const std::exception& error) {
-    throw EBrixError(RunFailureMessage(error, n));
+    Fail(error);
   }
+  startMs_ = clock_.elapsedMs();
 }
+
+RunSession::~RunSession() {
+  if (process_) process_->Kill();
+}
+
+// The script renames its output into place as its last step, so the file is complete as
+// soon as it exists.
+bool RunSession::Poll(int waitMs) {
+  const bool ended = process_->WaitForFinished(waitMs);
+  if (QFile::exists(outFile_)) return true;
+  if (ended) {
+    const QString errors = process_->ErrorOutput();
+    Fail(EBrixError(EndedWithoutOutput(errors)), errors.trimmed());
+  }
+  if (clock_.elapsedMs() - startMs_ >= settings_.timeLimitMs) {
+    process_->Kill();
+    Fail(EBrixError(QStringLiteral("the analysis programs did not finish within %1 seconds")
+                        .arg(settings_.timeLimitMs / 1000.0)));
+  }
+  return false;
+}
+
+RunResult RunSession::Finish() {
+  // The script has published its output; let it end before the next run reuses its files.
+  process_->WaitForFinished(settings_.pollMs * 20);
+  try {
+    result_.output = std::make_unique<TBrixelOutputFile>(outFile_);
+    result_.output->ReadOutput();
+  } catch (const std::exception& error) {
+    Fail(error, PipelineDiagnostic(outFile_));
+  }
+  process_.reset();
+  return std::move(result_);
+}
+
+void RunSession::Cancel() {
+  process_->Kill();
+  process_.reset();
+}
+
+void RunSession::Fail(const std::exception& error, const QString& detail) {
+  throw ERunFailed(RunFailureMessage(error, result_.input.n), detail);
+}
+
+RunResult RunAnalysis(const TTableForm& table, const RunSettings& settings,
+                      PipelineLauncher& launcher, const Clock& clock) {
+  RunSession session(table, settings, launcher, clock);
+  while (!session.Poll(settings.pollMs)) {
+  }
+  return session.Finish();
+}
+
+}  // namespace brixview::core

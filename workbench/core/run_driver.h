@@ -5,23 +5,28 @@
 #include <QList>
 #include <QString>
 #include <exception>
-#include <functional>
 #include <memory>
 
-#include "output_file.h"
-#include "prepare_analysis.h"
+#include "workbench/core/output_file.h"
+#include "workbench/core/prepare_analysis.h"
 
+namespace brixview::core {
+
+class Clock;
 class PipelineLauncher;
+class PipelineProcess;
+class SettingsStore;
 class TTableForm;
 
 struct RunSettings {
   QString workDir;           // with its trailing "/"
   int timeLimitMs = 120000;  // how long the pipeline may take
-  int pollMs = 50;           // how often the output is looked for
+  int pollMs = 50;           // how long a blocking run waits between looks at the output
 };
 
-// The time limit of a run in seconds, the settings value "PipelineTimeLimit" (default 120).
-int PipelineTimeLimitSeconds();
+// The time limit of a run in seconds: the setting "PipelineTimeLimit", 120 when it is missing
+// or not a positive whole number.
+int PipelineTimeLimitSeconds(const SettingsStore& settings);
 
 struct RunResult {
   std::unique_ptr<TBrixelOutputFile> output;
@@ -32,12 +37,44 @@ struct RunResult {
 // Raises EBrixError unless the table's extent holds three observations and three variables.
 void CheckAnalysisExtent(const TTableForm& table);
 
-// Runs the analysis of the table. Raises EBrixError with the message to show: the extent
-// message, or the fixed message that a failure of the run maps to. keepWaiting is asked at
-// every poll while the pipeline runs; when it answers false the run ends with ERunCancelled.
+// One run, driven by its caller so that a window keeps its event loop going: the constructor
+// writes the input files and starts the pipeline, Poll looks whether the output is complete,
+// Finish reads it. Every failure inside the run raises ERunFailed with the message to show.
+class RunSession {
+ public:
+  // Raises EBrixError with the extent message before anything is written, ERunFailed when the
+  // input cannot be written or the pipeline cannot start.
+  RunSession(const TTableForm& table, const RunSettings& settings, PipelineLauncher& launcher,
+             const Clock& clock);
+  ~RunSession();
+  RunSession(const RunSession&) = delete;
+  RunSession& operator=(const RunSession&) = delete;
+
+  // Waits at most waitMs for the pipeline; true once its output is complete. Raises ERunFailed
+  // when the pipeline ended without output or ran past the time limit (it is then ended).
+  bool Poll(int waitMs = 0);
+  // Reads the complete output; raises ERunFailed when it cannot be read.
+  RunResult Finish();
+  // Ends the pipeline and everything it started; the session is then spent.
+  void Cancel();
+
+ private:
+  [[noreturn]] void Fail(const std::exception& error, const QString& detail = {});
+
+  RunSettings settings_;
+  const Clock& clock_;
+  qint64 startMs_ = 0;
+  QString outFile_;
+  RunResult result_;
+  std::unique_ptr<PipelineProcess> process_;
+};
+
+// A whole run that blocks until the output has been read (the batch mode's run).
 RunResult RunAnalysis(const TTableForm& table, const RunSettings& settings,
-                      PipelineLauncher& launcher, const std::function<bool()>& keepWaiting = {});
+                      PipelineLauncher& launcher, const Clock& clock);
 
 // The message shown for a failure inside a run; n is the number of analysed observations,
 // 0 when the failure came before it was known.
 QString RunFailureMessage(const std::exception& error, int n);
+
+}  // namespace brixview::core

@@ -1,9 +1,11 @@
 // The messages that the failures of a run are shown with.
 #include <QString>
 
-#include "errors.h"
-#include "input_file.h"
-#include "run_driver.h"
+#include "workbench/core/errors.h"
+#include "workbench/core/input_file.h"
+#include "workbench/core/run_driver.h"
+
+namespace brixview::core {
 
 QString RunFailureMessage(const std::exception& error, int n) {
   if (const auto* grid = dynamic_cast<const EGridConvertError*>(&error)) {
@@ -30,12 +32,14 @@ QString RunFailureMessage(const std::exception& error, int n) {
         "information about the observations and should be excluded from the analysis - Remove "
         "them and retry.");
   }
-  const auto* brix = dynamic_cast<const EBrixError*>(&error);
-  const QString message = brix ? brix->message() : QString::fromLocal8Bit(error.what());
-  if (message.startsWith(QStringLiteral("color")))
-    return QStringLiteral("The ") + message +
+  if (const auto* color = dynamic_cast<const EColorError*>(&error))
+    return QStringLiteral("The ") + color->message() +
            QStringLiteral(
                " does not exist. Make sure that all values in your 'Color' column are integer "
                "numbers between 1 and 16.");
+  const auto* brix = dynamic_cast<const EBrixError*>(&error);
+  const QString message = brix ? brix->message() : QString::fromLocal8Bit(error.what());
   return QStringLiteral("An error has occured during the calculation: ") + message + u'.';
 }
+
+}  // namespace brixview::core

@@ -2,7 +2,9 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "table_form.h"
+#include "workbench/core/table_form.h"
+
+namespace brixview::core {
 
 QString TTableForm::CellsText(int left, int top, int right, int bottom) const {
   QString text;
@@ -37,3 +39,5 @@ void TTableForm::PasteText(const QString& text, int col, int row) {
   for (int r = 1; r < RowCount(); ++r)
     if (Cell(0, r).isEmpty()) SetCell(0, r, kMarkIn);
 }
+
+}  // namespace brixview::core

@@ -1,11 +1,13 @@
 // Reading and checking the text of table files (observations by variables, one line each).
-#include "table_file.h"
+#include "workbench/core/table_file.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
 
-#include "errors.h"
-#include "numbers.h"
+#include "workbench/core/errors.h"
+#include "workbench/core/numbers.h"
+
+namespace brixview::core {
 
 const char* const kTableReadErrorMessage =
     "An error has occured while reading the data file. Please check that every line in the "
@@ -66,3 +68,5 @@ QString UnstorableCellReason(const QString& cellText, bool firstColumn) {
     return QStringLiteral("a table file reads a line starting with \";\" as a comment");
   return {};
 }
+
+}  // namespace brixview::core

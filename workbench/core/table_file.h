@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace brixview::core {
+
 // The data lines of a table file; every line has exactly `datums` cells ("_" already empty).
 struct TableFileContent {
   QList<QStringList> lines;
@@ -26,3 +28,5 @@ TableFileContent ParseTableText(const QString& text);
 // an empty string when it can. `firstColumn` matters because a line starting with ";" is a
 // comment.
 QString UnstorableCellReason(const QString& cellText, bool firstColumn);
+
+}  // namespace brixview::core

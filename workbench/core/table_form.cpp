@@ -1,12 +1,14 @@
 // The data table model: contents, extent, marks, table text and table files.
-#include "table_form.h"
+#include "workbench/core/table_form.h"
 
 #include <QFile>
 #include <QSaveFile>
 
-#include "errors.h"
-#include "numbers.h"
-#include "table_file.h"
+#include "workbench/core/errors.h"
+#include "workbench/core/numbers.h"
+#include "workbench/core/table_file.h"
+
+namespace brixview::core {
 
 QString OpenedTableMessage(const TableLoadInfo& info) {
   return QStringLiteral("Opened input file with %1 lines and %2 variables.")
@@ -114,3 +116,5 @@ void TTableForm::CellEdited(int col, int row) {
     lastRow_ = std::max(lastRow_, row);
   }
 }
+
+}  // namespace brixview::core

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace brixview::core {
+
 inline const QString kMarkIn = QStringLiteral("In");
 inline const QString kMarkOut = QStringLiteral("Out");
 inline const QString kMarkName = QStringLiteral("Name");
@@ -94,3 +96,5 @@ class TTableForm {
   int lastCol_ = 1;
   int tag_ = kDataTableTag;
 };
+
+}  // namespace brixview::core

@@ -1,8 +1,10 @@
 // Inserting and deleting lines and columns of a data table, within the grid's limits.
 #include <algorithm>
 
-#include "errors.h"
-#include "table_form.h"
+#include "workbench/core/errors.h"
+#include "workbench/core/table_form.h"
+
+namespace brixview::core {
 
 namespace {
 
@@ -60,3 +62,5 @@ void TTableForm::DeleteColumns(int currentCol, int count) {
   }
   RecalcExtent();
 }
+
+}  // namespace brixview::core

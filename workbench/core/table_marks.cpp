@@ -1,5 +1,7 @@
 // The analysis marks of a data table: toggles, the Name and Color settings and their lookup.
-#include "table_form.h"
+#include "workbench/core/table_form.h"
+
+namespace brixview::core {
 
 namespace {
 
@@ -58,3 +60,5 @@ int TTableForm::FindNameCol() const {
 int TTableForm::FindColorCol() const {
   return FindLastColMark(kMarkColor);
 }
+
+}  // namespace brixview::core

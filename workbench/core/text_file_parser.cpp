@@ -1,10 +1,12 @@
 // A forward-only scanner over the pipeline output: keywords and fixed-point numbers.
-#include "text_file_parser.h"
+#include "workbench/core/text_file_parser.h"
 
 #include <QFile>
 
-#include "errors.h"
-#include "numbers.h"
+#include "workbench/core/errors.h"
+#include "workbench/core/numbers.h"
+
+namespace brixview::core {
 
 TTextFileParser TTextFileParser::FromFile(const QString& fileName) {
   QFile file(fileName);
@@ -54,3 +56,5 @@ double TTextFileParser::ReadNumber() {
   if (FindNumberStart(text)) CollectNumber(text);
   return StrToFloat(QString::fromLatin1(text));
 }
+
+}  // namespace brixview::core

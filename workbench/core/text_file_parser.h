@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace brixview::core {
+
 class TTextFileParser {
  public:
   explicit TTextFileParser(QByteArray bytes) : bytes_(std::move(bytes)) {}
@@ -32,3 +34,5 @@ class TTextFileParser {
   qsizetype pos_ = 0;
   char current_ = 0;
 };
+
+}  // namespace brixview::core

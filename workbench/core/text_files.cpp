@@ -1,9 +1,11 @@
 // Writing whole text files whose lines end with CR LF.
-#include "text_files.h"
+#include "workbench/core/text_files.h"
 
 #include <QSaveFile>
 
-#include "errors.h"
+#include "workbench/core/errors.h"
+
+namespace brixview::core {
 
 void WriteCrLfFile(const QString& fileName, const QStringList& lines) {
   QSaveFile file(fileName);
@@ -13,3 +15,5 @@ void WriteCrLfFile(const QString& fileName, const QStringList& lines) {
   if (!file.commit())
     throw EBrixError(QStringLiteral("Cannot write file %1: %2").arg(fileName, file.errorString()));
 }
+
+}  // namespace brixview::core

@@ -1,8 +1,10 @@
 // A series of numbers with running sums, and the Pearson correlations between series.
-#include "time_series.h"
+#include "workbench/core/time_series.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace brixview::core {
 
 void TTimeSeries::Append(float value) {
   values_.append(value);
@@ -49,3 +51,5 @@ float TTimeSeries::Correlation(const TTimeSeries& other) const {
       (n * sumOfSquares_ - sum_ * sum_) * (m * other.sumOfSquares_ - other.sum_ * other.sum_);
   return static_cast<float>((n * SumOfProducts(other) - sum_ * other.sum_) / std::sqrt(spread));
 }
+
+}  // namespace brixview::core

@@ -1,7 +1,9 @@
 // A series of numbers with running sums, and the Pearson correlations between series.
 #pragma once
 
-#include "lists.h"
+#include "workbench/core/lists.h"
+
+namespace brixview::core {
 
 class TTimeSeries {
  public:
@@ -25,3 +27,5 @@ class TTimeSeries {
   long double sumOfSquares_ = 0;
   int missing_ = 0;
 };
+
+}  // namespace brixview::core

@@ -1,5 +1,5 @@
 // The private work directory of the runs and the programs installed in it.
-#include "work_dir.h"
+#include "workbench/core/work_dir.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "errors.h"
+#include "workbench/core/errors.h"
+
+namespace brixview::core {
 
 namespace {
 
@@ -94,3 +96,5 @@ void InstallProgram(const QString& name, const QString& programDir, const QStrin
   if (copy.open(QIODevice::ReadWrite))
     copy.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
 }
+
+}  // namespace brixview::core

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace brixview::core {
+
 // The work directory with a trailing "/": $BRIXVIEW_WORKDIR when set, else
 // $XDG_RUNTIME_DIR/brixview/, else <temp>/brixview-<uid>/. Created with mode 0700; raises
 // EBrixError when it is a symbolic link, not a directory, not the user's own or open to others.
@@ -24,3 +26,5 @@ void CopyFileTo(const QString& source, const QString& destination);
 // Installs name into workDir when it is missing there or differs (size or modification time)
 // from the copy found in programDir, else in the current directory; keeps the executable bit.
 void InstallProgram(const QString& name, const QString& programDir, const QString& workDir);
+
+}  // namespace brixview::core

@@ -1,11 +1,14 @@
 // The workbench's session: the work directory, the table and plot counters, and the commands
 // that create tables and plots.
-#include "workbench.h"
+#include "workbench/core/workbench.h"
 
-#include "work_dir.h"
+#include "workbench/core/clock.h"
+#include "workbench/core/work_dir.h"
+
+namespace brixview::core {
 
 void Workbench::InitWorkDir(const QString& programDir) {
-  const QString dir = ::InitWorkDir();
+  const QString dir = core::InitWorkDir();
   for (const QString& program : PipelinePrograms()) InstallProgram(program, programDir, dir);
   workDir_ = dir;
 }
@@ -17,12 +20,30 @@ std::unique_ptr<TTableForm> Workbench::CreateTableWindow(const QString& name) {
   return table;
 }
 
-Plot Workbench::Run(const TTableForm& table, PipelineLauncher& launcher,
-                    const std::function<bool()>& keepWaiting) {
+RunSettings Workbench::Settings() const {
   RunSettings settings;
   settings.workDir = workDir_;
   settings.timeLimitMs = timeLimitMs_;
-  RunResult result = RunAnalysis(table, settings, launcher, keepWaiting);
-  ++plotCount_;
-  return {std::move(result), QStringLiteral("Plot %1 - ").arg(plotCount_) + table.FileName()};
+  return settings;
 }
+
+std::unique_ptr<RunSession> Workbench::StartRun(const TTableForm& table, PipelineLauncher& launcher,
+                                                const Clock& clock) const {
+  return std::make_unique<RunSession>(table, Settings(), launcher, clock);
+}
+
+Plot Workbench::FinishRun(RunSession& session, const QString& tableName) {
+  return NewPlot(session.Finish(), tableName);
+}
+
+Plot Workbench::Run(const TTableForm& table, PipelineLauncher& launcher) {
+  const SteadyClock clock;
+  return NewPlot(RunAnalysis(table, Settings(), launcher, clock), table.FileName());
+}
+
+Plot Workbench::NewPlot(RunResult result, const QString& tableName) {
+  ++plotCount_;
+  return {std::move(result), QStringLiteral("Plot %1 - ").arg(plotCount_) + tableName};
+}
+
+}  // namespace brixview::core

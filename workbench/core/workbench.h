@@ -3,12 +3,14 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <memory>
 
-#include "run_driver.h"
-#include "table_form.h"
+#include "workbench/core/run_driver.h"
+#include "workbench/core/table_form.h"
 
+namespace brixview::core {
+
+class Clock;
 class PipelineLauncher;
 
 struct Plot {
@@ -31,9 +33,15 @@ class Workbench {
   // A new table named name, or "NONAME" + the window count when name is empty.
   std::unique_ptr<TTableForm> CreateTableWindow(const QString& name = {});
 
-  // The Run command on a table; a failed run raises EBrixError and counts no plot.
-  Plot Run(const TTableForm& table, PipelineLauncher& launcher,
-           const std::function<bool()>& keepWaiting = {});
+  // The Run command on a table, started: the window polls the session and then hands it to
+  // FinishRun. Raises as RunSession does.
+  std::unique_ptr<RunSession> StartRun(const TTableForm& table, PipelineLauncher& launcher,
+                                       const Clock& clock) const;
+  // Reads a complete run's output into a plot captioned with the next plot number and the
+  // table's name; a failed run raises ERunFailed and counts no plot.
+  Plot FinishRun(RunSession& session, const QString& tableName);
+  // Start, wait and finish in one call (the batch mode's run).
+  Plot Run(const TTableForm& table, PipelineLauncher& launcher);
 
   // The matrix of correlations between the table's analysed variables, as a new table.
   std::unique_ptr<TTableForm> CorrelationsMatrix(const TTableForm& table);
@@ -42,8 +50,13 @@ class Workbench {
   void SetTimeLimitMs(int ms) { timeLimitMs_ = ms; }
 
  private:
+  RunSettings Settings() const;
+  Plot NewPlot(RunResult result, const QString& tableName);
+
   int timeLimitMs_ = 120000;
   QString workDir_;
   int windowCount_ = 0;
   int plotCount_ = 0;
 };
+
+}  // namespace brixview::core

@@ -1,9 +1,11 @@
 // Export files and the text report, character by character.
 #include <gtest/gtest.h>
 
-#include "output_file.h"
-#include "reports.h"
-#include "test_support.h"
+#include "tests/workbench/test_support.h"
+#include "workbench/core/output_file.h"
+#include "workbench/core/reports.h"
+
+using namespace brixview::core;
 
 namespace {
 

@@ -4,9 +4,11 @@
 
 #include <QRegularExpression>
 
-#include "input_file.h"
-#include "prepare_analysis.h"
-#include "test_support.h"
+#include "tests/workbench/test_support.h"
+#include "workbench/core/input_file.h"
+#include "workbench/core/prepare_analysis.h"
+
+using namespace brixview::core;
 
 namespace {
 

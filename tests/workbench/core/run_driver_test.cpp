@@ -6,14 +6,16 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "colors.h"
-#include "engine_script.h"
-#include "errors.h"
-#include "input_file.h"
-#include "run_driver.h"
-#include "test_support.h"
-#include "work_dir.h"
-#include "workbench.h"
+#include "tests/workbench/test_support.h"
+#include "workbench/core/colors.h"
+#include "workbench/core/engine_script.h"
+#include "workbench/core/errors.h"
+#include "workbench/core/input_file.h"
+#include "workbench/core/run_driver.h"
+#include "workbench/core/work_dir.h"
+#include "workbench/core/workbench.h"
+
+using namespace brixview::core;
 
 namespace {
 
@@ -80,9 +82,12 @@ TEST(RunDriver, FailureMessages) {
        "An error has occured during the analysis, most likely because the data includes more than "
        "200 observations, which is the maximal supported number of observations."},
       {[] { throw EConvertError("bad"); }, 200, same},
-      {[] { throw EBrixError("color 17"); }, 3,
+      {[] { throw EColorError("color 17"); }, 3,
        "The color 17 does not exist. Make sure that all values in your 'Color' column are integer "
        "numbers between 1 and 16."},
+      // The kind of an error decides its advice, not the wording of its message.
+      {[] { throw EBrixError("colorless disk"); }, 3,
+       "An error has occured during the calculation: colorless disk."},
       {[] { throw EBrixError("Disk full"); }, 3,
        "An error has occured during the calculation: Disk full."},
   };
@@ -106,7 +111,7 @@ class RunTest : public testing::Test {
   }
   QString Run(const TTableForm& table) {
     try {
-      RunAnalysis(table, Settings(), launcher);
+      RunAnalysis(table, Settings(), launcher, clock);
     } catch (const EBrixError& error) {
       return error.message();
     }
@@ -115,12 +120,13 @@ class RunTest : public testing::Test {
 
   ScratchDir dir;
   FakeLauncher launcher;
+  FakeClock clock;
   std::unique_ptr<TTableForm> table = MakeTable({"1 2 3", "4 5 6", "7 8 1", "2 2 2", "9 1 5"});
 };
 
 TEST_F(RunTest, SuccessfulRunStartsTheScriptAndReadsItsOutput) {
   WriteBytes(dir.file("brixview.out"), "stale");
-  const RunResult result = RunAnalysis(*table, Settings(), launcher);
+  const RunResult result = RunAnalysis(*table, Settings(), launcher, clock);
   EXPECT_EQ(launcher.program, "/bin/sh");
   EXPECT_EQ(launcher.arguments,
             QStringList({dir.file("brixel.sh"), dir.file("brixview"), dir.workDir(), ""}));
@@ -146,26 +152,63 @@ TEST_F(RunTest, FailuresBeforeThePipelineStartNothing) {
   EXPECT_EQ(launcher.starts, 0);
 }
 
-TEST_F(RunTest, PipelineThatEndsWithoutOutputIsReported) {
+TEST_F(RunTest, PipelineThatEndsWithoutOutputIsReportedWithWhatItSaid) {
   WriteBytes(dir.file("brixview.out"), TestData("pipeline.out"));  // an old run's output
   launcher.behaviour = FakeLauncher::Behaviour::EndWithoutOutput;
   launcher.errorOutput = "trel: started\nkorva: not built yet\n";
-  EXPECT_EQ(Run(*table),
-            "An error has occured during the calculation: the analysis programs ended without "
-            "writing their results (korva: not built yet).");
+  RunSession session(*table, Settings(), launcher, clock);
+  try {
+    session.Poll();
+    ADD_FAILURE() << "no failure";
+  } catch (const ERunFailed& error) {
+    EXPECT_EQ(error.message(),
+              "An error has occured during the calculation: the analysis programs ended without "
+              "writing their results (korva: not built yet).");
+    EXPECT_EQ(error.detail(), "trel: started\nkorva: not built yet");
+  }
+}
+
+TEST_F(RunTest, FailedStageIsOfferedAsTheDetail) {
+  launcher.output =
+      "Number of variables 5\r\nbrixel.sh: trel failed (exit status 1):\r\n"
+      "trel: brixview.in:3: a field is not a number\r\n";
+  RunSession session(*table, Settings(), launcher, clock);
+  ASSERT_TRUE(session.Poll());
+  try {
+    session.Finish();
+    ADD_FAILURE() << "no failure";
+  } catch (const ERunFailed& error) {
+    EXPECT_TRUE(error.message().startsWith("An error has occured during the analysis. Most"));
+    EXPECT_EQ(error.detail(),
+              "brixel.sh: trel failed (exit status 1):\ntrel: brixview.in:3: a field is not a "
+              "number");
+  }
 }
 
 TEST_F(RunTest, PipelineThatHangsIsStoppedAtTheTimeLimit) {
   launcher.behaviour = FakeLauncher::Behaviour::Hang;
-  EXPECT_EQ(Run(*table),
-            "An error has occured during the calculation: the analysis programs did not finish "
-            "within 0.3 seconds.");
+  RunSession session(*table, Settings(), launcher, clock);
+  EXPECT_FALSE(session.Poll());
+  clock.Advance(299);
+  EXPECT_FALSE(session.Poll());
+  EXPECT_FALSE(launcher.killed);
+  clock.Advance(1);
+  try {
+    session.Poll();
+    ADD_FAILURE() << "no failure";
+  } catch (const ERunFailed& error) {
+    EXPECT_EQ(error.message(),
+              "An error has occured during the calculation: the analysis programs did not "
+              "finish within 0.3 seconds.");
+  }
   EXPECT_TRUE(launcher.killed);
 }
 
 TEST_F(RunTest, CancelStopsThePipeline) {
   launcher.behaviour = FakeLauncher::Behaviour::Hang;
-  EXPECT_THROW(RunAnalysis(*table, Settings(), launcher, [] { return false; }), ERunCancelled);
+  RunSession session(*table, Settings(), launcher, clock);
+  EXPECT_FALSE(session.Poll());
+  session.Cancel();
   EXPECT_TRUE(launcher.killed);
 }
 
@@ -186,18 +229,17 @@ TEST_F(RunTest, PlotsAreCountedOnlyForSuccessfulRuns) {
 }
 
 TEST(RunDriver, TimeLimitComesFromTheSettings) {
-  ScratchDir dir;
-  EXPECT_EQ(PipelineTimeLimitSeconds(), 120);
+  MemorySettings settings;
+  EXPECT_EQ(PipelineTimeLimitSeconds(settings), 120);
   struct Case {
     QVariant stored;
     int seconds;
   };
   const Case cases[] = {{30, 30}, {"abc", 120}, {0, 120}, {-5, 120}};
   for (const Case& c : cases) {
-    QSettings("Kestrane", "Brixel").setValue("PipelineTimeLimit", c.stored);
-    EXPECT_EQ(PipelineTimeLimitSeconds(), c.seconds) << c.stored.toString().toStdString();
+    settings.setValue("PipelineTimeLimit", c.stored);
+    EXPECT_EQ(PipelineTimeLimitSeconds(settings), c.seconds) << c.stored.toString().toStdString();
   }
-  EXPECT_TRUE(QFile::exists(dir.file("Kestrane/Brixel.conf")));
 }
 
 TEST(WorkDir, IsPrivateToTheUser) {

@@ -1,10 +1,12 @@
 // The pipeline output reader: the keyword scan, the number rule and the parse of a whole output.
 #include <gtest/gtest.h>
 
-#include "errors.h"
-#include "output_file.h"
-#include "test_support.h"
-#include "text_file_parser.h"
+#include "tests/workbench/test_support.h"
+#include "workbench/core/errors.h"
+#include "workbench/core/output_file.h"
+#include "workbench/core/text_file_parser.h"
+
+using namespace brixview::core;
 
 namespace {
 

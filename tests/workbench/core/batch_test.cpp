@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QProcess>
 
-#include "batch.h"
-#include "test_support.h"
-#include "workbench.h"
+#include "tests/workbench/test_support.h"
+#include "workbench/core/batch.h"
+#include "workbench/core/workbench.h"
+
+using namespace brixview::core;
 
 namespace {
 

@@ -2,10 +2,12 @@
 // cannot hold.
 #include <gtest/gtest.h>
 
-#include "errors.h"
-#include "table_file.h"
-#include "table_form.h"
-#include "test_support.h"
+#include "tests/workbench/test_support.h"
+#include "workbench/core/errors.h"
+#include "workbench/core/table_file.h"
+#include "workbench/core/table_form.h"
+
+using namespace brixview::core;
 
 namespace {
 

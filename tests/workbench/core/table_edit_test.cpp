@@ -1,10 +1,12 @@
 // Editing a table: extent, marks, line and column insertion and deletion, window names.
 #include <gtest/gtest.h>
 
-#include "errors.h"
-#include "table_form.h"
-#include "test_support.h"
-#include "workbench.h"
+#include "tests/workbench/test_support.h"
+#include "workbench/core/errors.h"
+#include "workbench/core/table_form.h"
+#include "workbench/core/workbench.h"
+
+using namespace brixview::core;
 
 namespace {
 

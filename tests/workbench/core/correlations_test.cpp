@@ -1,11 +1,13 @@
 // Series statistics with missing values, and the correlations matrix of a table.
 #include <gtest/gtest.h>
 
-#include "errors.h"
-#include "input_file.h"
-#include "test_support.h"
-#include "time_series.h"
-#include "workbench.h"
+#include "tests/workbench/test_support.h"
+#include "workbench/core/errors.h"
+#include "workbench/core/input_file.h"
+#include "workbench/core/time_series.h"
+#include "workbench/core/workbench.h"
+
+using namespace brixview::core;
 
 namespace {
 

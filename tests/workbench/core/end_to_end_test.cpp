@@ -5,7 +5,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include "test_support.h"
+#include "tests/workbench/test_support.h"
+
+using namespace brixview::core;
 
 namespace {
 
