@@ -2,11 +2,11 @@
 #include "workbench/core/table_form.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "workbench/core/errors.h"
 #include "workbench/core/numbers.h"
 #include "workbench/core/table_file.h"
+#include "workbench/core/text_files.h"
 
 namespace brixview::core {
 
@@ -76,11 +76,7 @@ void TTableForm::CheckStorable() const {
 
 void TTableForm::SaveToFile() {
   CheckStorable();
-  // Written to a temporary file and renamed, so a failed save leaves the old file whole.
-  QSaveFile file(fileName_);
-  if (!file.open(QIODevice::WriteOnly)) throw EBrixError(file.errorString());
-  file.write(TableText(u'\r').toUtf8());
-  if (!file.commit()) throw EBrixError(file.errorString());
+  WriteWholeFile(fileName_, TableText(u'\r').toUtf8());
   modified_ = false;
 }
 
