@@ -52,7 +52,8 @@ bool readCoordinates(std::istream& in, size_t limit, std::vector<Point>& points,
     if (parts.empty()) continue;
     Point point;
     if (parts.size() != 2 || !parseNumber(parts[0], point.x) || !parseNumber(parts[1], point.y)) {
-      problem = {source.recordsRead(), "expected the two coordinates of a point, found " + quote(line)};
+      problem = {source.recordsRead(),
+                 "expected the two coordinates of a point, found " + quote(line)};
       return false;
     }
     points.push_back(point);

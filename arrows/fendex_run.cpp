@@ -55,8 +55,8 @@ bool readPoints(const std::string& file, size_t n, const std::string& inputFile,
   if (!in) return report(err, file, cannotOpen());
   if (!readCoordinates(in, n, points, problem)) return report(err, file, problem);
   if (points.size() == n) return true;
-  const std::string count = (points.size() > n ? "more than " + std::to_string(n)
-                                               : std::to_string(points.size()));
+  const std::string count =
+      (points.size() > n ? "more than " + std::to_string(n) : std::to_string(points.size()));
   return report(err, file,
                 {0, "holds " + count + " points but " + inputFile + " has " + std::to_string(n) +
                         " observations"});

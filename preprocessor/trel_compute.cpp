@@ -26,7 +26,8 @@ float powerSum(const float* a, const float* b, int k, float p) {
 // range of float, where the plain conversion is undefined.
 float narrowed(double value) {
   constexpr float kInfinity = std::numeric_limits<float>::infinity();
-  if (std::fabs(value) > std::numeric_limits<float>::max()) return value > 0 ? kInfinity : -kInfinity;
+  if (std::fabs(value) > std::numeric_limits<float>::max())
+    return value > 0 ? kInfinity : -kInfinity;
   return static_cast<float>(value);
 }
 

@@ -131,9 +131,9 @@ bool checkNothingFollows(format::RecordSource& in, const Header& header, Problem
   std::string_view line;
   while (in.next(line))
     if (line.find_first_not_of(" \t") != std::string_view::npos)
-      return fail(problem, in.recordsRead(),
-                  "more data than the N = " + std::to_string(header.n) +
-                      " observations of the header");
+      return fail(
+          problem, in.recordsRead(),
+          "more data than the N = " + std::to_string(header.n) + " observations of the header");
   return !in.failed();
 }
 

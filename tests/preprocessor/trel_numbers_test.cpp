@@ -33,8 +33,7 @@ std::string firstDifference(const std::string& expected, const std::string& actu
 
 TEST(TrelNumbers, ExamplesGiveTheGoldenMatrices) {
   const fs::path source = BRIX_SOURCE_DIR;
-  for (const char* example :
-       {"stackloss", "trees", "named/judge_ratings", "named/va_deaths"}) {
+  for (const char* example : {"stackloss", "trees", "named/judge_ratings", "named/va_deaths"}) {
     SCOPED_TRACE(example);
     const fs::path input = source / "examples" / (std::string(example) + ".in");
     const TrelOutput out = runTrel(readFile(input));
