@@ -85,12 +85,13 @@ class Format {
 // text buffer read as a single record (an internal file).
 class RecordSource {
  public:
-  explicit RecordSource(std::istream& in);
+  // maxInput: the most characters the stream may deliver.
+  explicit RecordSource(std::istream& in, long long maxInput = kMaxInput);
   explicit RecordSource(std::string_view buffer);
 
   // The next record; false at the end of the input, and also when the stream
   // cannot be read, a line is longer than kMaxRecord or the stream longer
-  // than kMaxInput: failed() tells these apart from the end.
+  // than maxInput: failed() tells these apart from the end.
   bool next(std::string_view& record);
   // How many records have been taken so far (the line number of the last one).
   long recordsRead() const { return recordsRead_; }
@@ -108,6 +109,7 @@ class RecordSource {
   bool bufferTaken_ = false;
   std::string line_;
   long recordsRead_ = 0;
+  long long maxInput_ = kMaxInput;
   long long charactersRead_ = 0;
   std::string failure_;
 };

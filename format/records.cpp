@@ -8,7 +8,7 @@
 
 namespace format {
 
-RecordSource::RecordSource(std::istream& in) : in_(&in) {}
+RecordSource::RecordSource(std::istream& in, long long maxInput) : in_(&in), maxInput_(maxInput) {}
 RecordSource::RecordSource(std::string_view buffer) : buffer_(buffer) {}
 
 bool RecordSource::next(std::string_view& record) {
@@ -48,8 +48,8 @@ bool RecordSource::readLine(std::streambuf& buffer, std::string_view& record) {
   long long taken = static_cast<long long>(line_.size()) + (c == kEnd ? 0 : 1);
   if (c == '\r' && buffer.sgetc() == '\n') taken += buffer.sbumpc() == '\n' ? 1 : 0;
   charactersRead_ += taken;
-  if (charactersRead_ > kMaxInput)
-    return fail("the file is larger than " + std::to_string(kMaxInput) + " bytes");
+  if (charactersRead_ > maxInput_)
+    return fail("the file is larger than " + std::to_string(maxInput_) + " bytes");
   record = line_;
   ++recordsRead_;
   return true;

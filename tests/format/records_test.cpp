@@ -47,28 +47,32 @@ class FailingRead : public std::streambuf {
 struct Case {
   const char* name;
   std::function<std::unique_ptr<std::streambuf>()> make;
+  long long maxInput;
   long goodRecords;  // records taken before the failure
   std::string failure;
 };
 
 TEST(FormatRecordSource, StreamsThatCannotBeReadToTheirEnd) {
   const std::string longest(kMaxRecord, '7');
+  // Lines of 1024 characters with their LF, for a source of a smaller budget
+  // than kMaxInput: reading a whole GiB would make the test slow.
+  const auto endlessLines = [] { return std::make_unique<Endless>(std::string(1023, ' ') + "\n"); };
   const Case cases[] = {
       {"line one character too long",
-       [&] { return std::make_unique<std::stringbuf>(" 12\n" + longest + "8\n"); }, 1,
+       [&] { return std::make_unique<std::stringbuf>(" 12\n" + longest + "8\n"); }, kMaxInput, 1,
        "line 2 is longer than 1000000 characters"},
-      {"endless line", [] { return std::make_unique<Endless>("0"); }, 0,
+      {"endless line", [] { return std::make_unique<Endless>("0"); }, kMaxInput, 0,
        "line 1 is longer than 1000000 characters"},
-      {"endless lines", [] { return std::make_unique<Endless>(std::string(1023, ' ') + "\n"); },
-       kMaxInput / 1024, "the file is larger than 1073741824 bytes"},
-      {"failed read", [] { return std::make_unique<FailingRead>(); }, 1,
+      {"endless lines", endlessLines, 1 << 20, 1024, "the file is larger than 1048576 bytes"},
+      {"lines one byte over", endlessLines, 1024 * 5 - 1, 4, "the file is larger than 5119 bytes"},
+      {"failed read", [] { return std::make_unique<FailingRead>(); }, kMaxInput, 1,
        "the file cannot be read: Input/output error"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::unique_ptr<std::streambuf> buffer = c.make();
     std::istream in(buffer.get());
-    RecordSource source(in);
+    RecordSource source(in, c.maxInput);
     std::string_view record;
     while (source.next(record)) {
     }
