@@ -2,29 +2,18 @@
 // separated by blanks, so the reader does not depend on the field widths.
 #include "arrows/coordinates.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <istream>
-#include <iterator>
 #include <string>
 #include <string_view>
+
+#include "format/format.h"
 
 namespace fendex {
 namespace {
 
 bool isBlank(char c) {
   return c == ' ' || c == '\t';
-}
-
-// The next line of text from pos, which moves past its end (CR LF, LF or CR).
-std::string_view nextLine(std::string_view text, size_t& pos) {
-  const size_t start = pos;
-  const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-  pos = end;
-  if (pos < text.size() && text[pos] == '\r') ++pos;
-  if (pos < text.size() && text[pos] == '\n') ++pos;
-  return text.substr(start, end - start);
 }
 
 // A short quotation of a faulty line for a diagnostic.
@@ -54,19 +43,24 @@ bool parseNumber(std::string_view field, double& value) {
 
 }  // namespace
 
-bool readCoordinates(std::istream& in, std::vector<Point>& points, trel::Problem& problem) {
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  size_t pos = 0;
-  for (long number = 1; pos < text.size(); ++number) {
-    const std::string_view line = nextLine(text, pos);
+bool readCoordinates(std::istream& in, size_t limit, std::vector<Point>& points,
+                     trel::Problem& problem) {
+  format::RecordSource source(in);
+  std::string_view line;
+  while (points.size() <= limit && source.next(line)) {
     const std::vector<std::string_view> parts = fields(line);
     if (parts.empty()) continue;
     Point point;
     if (parts.size() != 2 || !parseNumber(parts[0], point.x) || !parseNumber(parts[1], point.y)) {
-      problem = {number, "expected the two coordinates of a point, found " + quote(line)};
+      problem = {source.recordsRead(),
+                 "expected the two coordinates of a point, found " + quote(line)};
       return false;
     }
     points.push_back(point);
+  }
+  if (source.failed()) {
+    problem = {0, source.failure()};
+    return false;
   }
   return true;
 }

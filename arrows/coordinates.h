@@ -2,6 +2,7 @@
 // and its y, as the engine writes them for OUTPUT COORD.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <vector>
 
@@ -14,8 +15,11 @@ struct Point {
   double y = 0;
 };
 
-// Reads every point; blank lines are skipped. False with the line and the
-// problem when a record does not hold exactly two finite numbers.
-bool readCoordinates(std::istream& in, std::vector<Point>& points, trel::Problem& problem);
+// Reads the points, blank lines skipped, and stops after limit + 1 of them,
+// so that a file of more points than expected is known as such without
+// being read to its end. False with the line and the problem when a record
+// does not hold exactly two finite numbers, or the file cannot be read.
+bool readCoordinates(std::istream& in, size_t limit, std::vector<Point>& points,
+                     trel::Problem& problem);
 
 }  // namespace fendex

@@ -47,12 +47,19 @@ bool readTable(const std::string& file, trel::Body& body, std::ostream& err) {
   return true;
 }
 
-bool readPoints(const std::string& file, std::vector<Point>& points, std::ostream& err) {
+// The points of the coordinates file, one for each of the n observations.
+bool readPoints(const std::string& file, size_t n, const std::string& inputFile,
+                std::vector<Point>& points, std::ostream& err) {
   std::ifstream in(file, std::ios::binary);
   trel::Problem problem;
   if (!in) return report(err, file, cannotOpen());
-  if (!readCoordinates(in, points, problem)) return report(err, file, problem);
-  return true;
+  if (!readCoordinates(in, n, points, problem)) return report(err, file, problem);
+  if (points.size() == n) return true;
+  const std::string count =
+      (points.size() > n ? "more than " + std::to_string(n) : std::to_string(points.size()));
+  return report(err, file,
+                {0, "holds " + count + " points but " + inputFile + " has " + std::to_string(n) +
+                        " observations"});
 }
 
 // Reads both files and computes the arrows; false after a diagnostic.
@@ -60,12 +67,9 @@ bool arrowsFor(const std::string& inputFile, const std::string& coordinatesFile,
                ArrowResult& result, std::ostream& err) {
   trel::Body body;
   std::vector<Point> points;
-  if (!readTable(inputFile, body, err) || !readPoints(coordinatesFile, points, err)) return false;
+  if (!readTable(inputFile, body, err)) return false;
   const size_t n = static_cast<size_t>(body.data.observations());
-  if (points.size() != n)
-    return report(err, coordinatesFile,
-                  {0, "holds " + std::to_string(points.size()) + " points but " + inputFile +
-                          " has " + std::to_string(n) + " observations"});
+  if (!readPoints(coordinatesFile, n, inputFile, points, err)) return false;
   trel::Problem problem;
   if (!computeArrows(points, body.data, result, problem))
     return report(err, coordinatesFile + " with " + inputFile, problem);

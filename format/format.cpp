@@ -1,5 +1,6 @@
 // Parsing of format texts into the operation list of program.h, and the cache
 // of the texts that the programs write themselves.
+#include <algorithm>
 #include <cctype>
 #include <mutex>
 #include <unordered_map>
@@ -289,6 +290,19 @@ const std::string& Format::error() const {
 }
 const std::string& Format::text() const {
   return program_->text;
+}
+
+long long Format::dataItems() const {
+  // Nested repeat counts multiply; a cap keeps the product finite.
+  constexpr long long kCap = 1LL << 40;
+  std::vector<long long> factors = {1};
+  long long count = 0;
+  for (const Op& op : program_->ops) {
+    if (op.code == OpCode::GroupOpen) factors.push_back(std::min(factors.back() * op.repeat, kCap));
+    if (op.code == OpCode::GroupClose) factors.pop_back();
+    if (isData(op.code)) count = std::min(count + factors.back() * op.repeat, kCap);
+  }
+  return count;
 }
 
 Format Format::parse(std::string_view text) {

@@ -14,6 +14,12 @@ namespace format {
 
 enum class ReadStatus { Ok, ReadError, EndOfFile };
 
+// Bounds of every record and of every stream read as records, so that no
+// input, however long or endless, exhausts memory or time: a record holds at
+// most kMaxRecord characters, and a stream delivers at most kMaxInput.
+constexpr int kMaxRecord = 1'000'000;
+constexpr long long kMaxInput = 1LL << 30;
+
 // One entry of an input item list: `count` consecutive 32-bit integers,
 // 32-bit reals or texts of `length` characters each.
 struct Item {
@@ -61,6 +67,10 @@ class Format {
   bool valid() const;
   const std::string& error() const;
   const std::string& text() const;
+  // The data items of one pass through the format, group repeats counted and
+  // reversion not (so an input record of K fields has a format of K items);
+  // 0 for an invalid text.
+  long long dataItems() const;
 
   struct Program;  // the parsed items; defined by the interpreter
   const Program& program() const { return *program_; }
@@ -75,20 +85,33 @@ class Format {
 // text buffer read as a single record (an internal file).
 class RecordSource {
  public:
-  explicit RecordSource(std::istream& in);
+  // maxInput: the most characters the stream may deliver.
+  explicit RecordSource(std::istream& in, long long maxInput = kMaxInput);
   explicit RecordSource(std::string_view buffer);
 
-  // The next record; false at the end of the input.
+  // The next record; false at the end of the input, and also when the stream
+  // cannot be read, a line is longer than kMaxRecord or the stream longer
+  // than maxInput: failed() tells these apart from the end.
   bool next(std::string_view& record);
   // How many records have been taken so far (the line number of the last one).
   long recordsRead() const { return recordsRead_; }
+  // Whether reading stopped before the end of the input, and why, as a
+  // sentence for a diagnostic ("line 7 is longer than 1000000 characters").
+  bool failed() const { return !failure_.empty(); }
+  const std::string& failure() const { return failure_; }
 
  private:
+  bool readLine(std::streambuf& buffer, std::string_view& record);
+  bool fail(std::string why);
+
   std::istream* in_ = nullptr;
   std::string_view buffer_;
   bool bufferTaken_ = false;
   std::string line_;
   long recordsRead_ = 0;
+  long long maxInput_ = kMaxInput;
+  long long charactersRead_ = 0;
+  std::string failure_;
 };
 
 // Where records go: lines of a text stream, each ended with `lineEnd`, or one
@@ -117,13 +140,13 @@ class RecordSink {
 };
 
 // Formatted input: fills the items; Ok, ReadError (also for an invalid format
-// text) or EndOfFile.
+// text, and when the source failed) or EndOfFile.
 ReadStatus FMTRD(RecordSource& in, const Format& format, std::span<const Item> items);
 // Formatted output: writes one or more records. False when the format text is
 // invalid, an item does not fit its descriptor, or a record cannot be written
 // (out.error() says why); the programs end with a diagnostic then.
 bool FMTWR(RecordSink& out, const Format& format, std::span<const Value> values);
-// List-directed input; Ok, ReadError or EndOfFile.
+// List-directed input; Ok, ReadError (also when the source failed) or EndOfFile.
 ReadStatus LSTRD(RecordSource& in, std::span<const Item> items);
 
 }  // namespace format

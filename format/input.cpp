@@ -19,7 +19,7 @@ class Reader {
   bool nextRecord() {
     pos_ = 0;
     if (in_.next(record_)) return true;
-    status_ = ReadStatus::EndOfFile;
+    status_ = in_.failed() ? ReadStatus::ReadError : ReadStatus::EndOfFile;
     return false;
   }
 
@@ -119,7 +119,7 @@ class Reader {
 ReadStatus FMTRD(RecordSource& in, const Format& format, std::span<const Item> items) {
   if (!format.valid()) return ReadStatus::ReadError;
   Reader reader(in);
-  if (!reader.nextRecord()) return ReadStatus::EndOfFile;
+  if (!reader.nextRecord()) return reader.status();
   ItemCursor<Item> cursor(items);
   walk(format.program(), reader, cursor);
   return reader.status();

@@ -105,9 +105,8 @@ bool store(ItemCursor<Item>& items, std::string_view value, bool quoted) {
   return readReal(value, 0, 0, false, static_cast<float*>(item.data)[element]);
 }
 
-}  // namespace
-
-ReadStatus LSTRD(RecordSource& in, std::span<const Item> items) {
+// LSTRD, where the end of the records may also be a failure of the source.
+ReadStatus readList(RecordSource& in, std::span<const Item> items) {
   ListReader reader(in);
   if (!reader.start()) return ReadStatus::EndOfFile;
   ItemCursor<Item> cursor(items);
@@ -135,6 +134,13 @@ ReadStatus LSTRD(RecordSource& in, std::span<const Item> items) {
     if (cursor.more() && !reader.skipSeparator()) return ReadStatus::EndOfFile;
   }
   return ReadStatus::Ok;
+}
+
+}  // namespace
+
+ReadStatus LSTRD(RecordSource& in, std::span<const Item> items) {
+  const ReadStatus status = readList(in, items);
+  return status == ReadStatus::EndOfFile && in.failed() ? ReadStatus::ReadError : status;
 }
 
 }  // namespace format

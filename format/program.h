@@ -9,11 +9,10 @@
 
 namespace format {
 
-// Bounds that keep every format text and record finite: a number written in a
-// format text (width, count, column) above kMaxNumber makes the text invalid,
-// and no record, input or output, is followed past kMaxRecord characters.
+// Bounds that keep every format text finite: a number written in a format
+// text (width, count, column) above kMaxNumber makes the text invalid. No
+// record, input or output, is followed past kMaxRecord characters (format.h).
 constexpr int kMaxNumber = 1'000'000;
-constexpr int kMaxRecord = 1'000'000;
 constexpr int kMaxDepth = 32;  // nesting of parenthesised groups
 // Operations executed without reaching a data item before the interpreter
 // gives up: only a format that would otherwise spin (a huge group of

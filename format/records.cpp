@@ -1,5 +1,6 @@
 // Records: lines of a text stream (any of CR LF, LF or CR ends a line) or one
 // text buffer (an internal file), for reading and for writing.
+#include <ios>
 #include <istream>
 #include <ostream>
 
@@ -7,7 +8,7 @@
 
 namespace format {
 
-RecordSource::RecordSource(std::istream& in) : in_(&in) {}
+RecordSource::RecordSource(std::istream& in, long long maxInput) : in_(&in), maxInput_(maxInput) {}
 RecordSource::RecordSource(std::string_view buffer) : buffer_(buffer) {}
 
 bool RecordSource::next(std::string_view& record) {
@@ -19,20 +20,44 @@ bool RecordSource::next(std::string_view& record) {
     return true;
   }
   std::streambuf* buffer = in_->rdbuf();
-  int c = buffer ? buffer->sbumpc() : std::char_traits<char>::eof();
-  if (c == std::char_traits<char>::eof()) {
+  if (failed() || buffer == nullptr) return false;
+  // A file stream reports a failed read (a directory, an I/O error) by
+  // throwing from its buffer, which no stream state catches here.
+  try {
+    return readLine(*buffer, record);
+  } catch (const std::ios_base::failure& error) {
+    return fail("the file cannot be read: " + error.code().message());
+  }
+}
+
+bool RecordSource::readLine(std::streambuf& buffer, std::string_view& record) {
+  constexpr int kEnd = std::char_traits<char>::eof();
+  int c = buffer.sbumpc();
+  if (c == kEnd) {
     in_->setstate(std::ios::eofbit);
     return false;
   }
   line_.clear();
-  while (c != std::char_traits<char>::eof() && c != '\n' && c != '\r') {
+  while (c != kEnd && c != '\n' && c != '\r') {
+    if (line_.size() == kMaxRecord)
+      return fail("line " + std::to_string(recordsRead_ + 1) + " is longer than " +
+                  std::to_string(kMaxRecord) + " characters");
     line_.push_back(static_cast<char>(c));
-    c = buffer->sbumpc();
+    c = buffer.sbumpc();
   }
-  if (c == '\r' && buffer->sgetc() == '\n') buffer->sbumpc();
+  long long taken = static_cast<long long>(line_.size()) + (c == kEnd ? 0 : 1);
+  if (c == '\r' && buffer.sgetc() == '\n') taken += buffer.sbumpc() == '\n' ? 1 : 0;
+  charactersRead_ += taken;
+  if (charactersRead_ > maxInput_)
+    return fail("the file is larger than " + std::to_string(maxInput_) + " bytes");
   record = line_;
   ++recordsRead_;
   return true;
+}
+
+bool RecordSource::fail(std::string why) {
+  failure_ = std::move(why);
+  return false;
 }
 
 RecordSink::RecordSink(std::ostream& out, std::string_view lineEnd)

@@ -1,9 +1,11 @@
-// The preprocessor's arithmetic. Every stored value is a 32-bit real and every
-// running sum is stored after each step, so results do not depend on how the
-// compiler keeps intermediates.
+// The preprocessor's arithmetic. Every stored value is a 32-bit real. The
+// distance sums are stored after each step, so results do not depend on how
+// the compiler keeps intermediates; the statistics are summed in double
+// precision, so that a variable's offset cannot swamp its spread.
 #include "preprocessor/trel_compute.h"
 
 #include <cmath>
+#include <limits>
 
 namespace trel {
 namespace {
@@ -20,28 +22,33 @@ float powerSum(const float* a, const float* b, int k, float p) {
   return t;
 }
 
+// A double-precision result stored as a 32-bit real: infinite beyond the
+// range of float, where the plain conversion is undefined.
+float narrowed(double value) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  if (std::fabs(value) > std::numeric_limits<float>::max())
+    return value > 0 ? kInfinity : -kInfinity;
+  return static_cast<float>(value);
+}
+
 }  // namespace
 
 Statistics computeStatistics(const Table& data) {
   const int n = data.observations();
-  const int k = data.variables();
-  Statistics result{std::vector<float>(k), std::vector<float>(k)};
-  for (int j = 1; j <= k; ++j) {
-    float s = 0.0f;
-    float q = 0.0f;
+  Statistics result{std::vector<float>(data.variables()), std::vector<float>(data.variables())};
+  for (int j = 1; j <= data.variables(); ++j) {
+    double sum = 0;
+    for (int i = 1; i <= n; ++i) sum += data.at(i, j);
+    const double mean = sum / n;
+    // The squares of the deviations, not of the values: the one-pass formula
+    // subtracts two nearly equal sums when the mean is large beside the spread.
+    double squares = 0;
     for (int i = 1; i <= n; ++i) {
-      s = s + data.at(i, j);
-      q = q + std::pow(data.at(i, j), 2.0f);
+      const double deviation = data.at(i, j) - mean;
+      squares += deviation * deviation;
     }
-    const float mean = s / static_cast<float>(n);
-    const double dn = n;
-    const double m = mean;
-    // Rounding can make the variance of a constant variable slightly negative;
-    // it is 0 then, not the root of a negative number.
-    const double variance = q / (dn - 1) - m * m * dn / (dn - 1);
-    const float v = static_cast<float>(variance < 0.0 ? 0.0 : variance);
-    result.mean[j - 1] = mean;
-    result.sd[j - 1] = std::sqrt(v);
+    result.mean[j - 1] = static_cast<float>(mean);
+    result.sd[j - 1] = narrowed(std::sqrt(squares / (n - 1)));
   }
   return result;
 }

@@ -30,8 +30,9 @@ class DistanceMatrix {
   std::vector<float> values_;
 };
 
-// Single-precision running sums, the variance in double precision stored as
-// a 32-bit real, divisor N - 1. Needs N >= 2.
+// Mean and sample standard deviation (divisor N - 1) of each variable, from
+// double-precision sums over the values and then over their deviations from
+// the mean, each stored as a 32-bit real. Needs N >= 2.
 Statistics computeStatistics(const Table& data);
 
 // The number of the first variable whose standard deviation cannot scale it

@@ -30,14 +30,41 @@ long failedLine(const format::RecordSource& in, ReadStatus status) {
   return status == ReadStatus::EndOfFile ? in.recordsRead() + 1 : in.recordsRead();
 }
 
+// Replaces the problem by the input's own failure (a read error, an over-long
+// line or file) when there is one; false.
+bool inputFailure(const format::RecordSource& in, Problem& problem) {
+  if (in.failed()) problem = {0, in.failure()};
+  return false;
+}
+
 bool checkCounts(const Header& header, Problem& problem) {
+  const auto outside = [](int count, const char* what, int limit) {
+    return std::to_string(count) + " " + what + " is outside 1 to " + std::to_string(limit);
+  };
   if (header.n < 1 || header.n > kMaxObservations)
-    return fail(problem, 1,
-                "N = " + std::to_string(header.n) + " observations is outside 1 to 255");
+    return fail(problem, 1, "N = " + outside(header.n, "observations", kMaxObservations));
   if (header.n == 1) return fail(problem, 1, "N = 1: at least two observations are needed");
   if (header.k < 1 || header.k > kMaxVariables)
-    return fail(problem, 1, "K = " + std::to_string(header.k) + " variables is outside 1 to 255");
+    return fail(problem, 1, "K = " + outside(header.k, "variables", kMaxVariables));
   return true;
+}
+
+bool readHeaderLine(format::RecordSource& in, Header& header, Problem& problem) {
+  const Item items[] = {
+      Item::integers(&header.n, 2),
+      Item::reals(&header.p),
+      Item::integers(&header.noscal, 3),
+      Item::text(&header.title[0][0], kTitlePieceLength, kTitlePieces),
+  };
+  static_assert(offsetof(Header, k) == offsetof(Header, n) + sizeof(int32_t));
+  static_assert(offsetof(Header, divflg) == offsetof(Header, noscal) + sizeof(int32_t));
+  static_assert(offsetof(Header, fmtlin) == offsetof(Header, divflg) + sizeof(int32_t));
+  const ReadStatus status = format::FMTRD(in, format::Format::cached(kHeaderFormat), items);
+  if (status == ReadStatus::EndOfFile)
+    return fail(problem, 1, "the file is empty; expected the header line");
+  if (status != ReadStatus::Ok)
+    return fail(problem, 1, "the header does not fit the layout " + std::string(kHeaderFormat));
+  return checkCounts(header, problem);
 }
 
 bool readDataFormat(format::RecordSource& in, const Header& header, Body& body, Problem& problem) {
@@ -86,6 +113,44 @@ bool readObservation(format::RecordSource& in, const format::Format& dataFormat,
   return true;
 }
 
+// A format that takes more fields than K reads only part of each data line:
+// the header's K is not the number of fields the lines were written with.
+bool checkFieldCount(const format::Format& dataFormat, const Header& header, long formatLine,
+                     Problem& problem) {
+  const long long fields = dataFormat.dataItems();
+  if (fields <= header.k) return true;
+  return fail(problem, formatLine,
+              "the data format describes " + std::to_string(fields) +
+                  " fields, more than the K = " + std::to_string(header.k) +
+                  " variables of the header");
+}
+
+// After the N observations only blank lines may follow: further data means
+// that the header's N is not the number of observations written.
+bool checkNothingFollows(format::RecordSource& in, const Header& header, Problem& problem) {
+  std::string_view line;
+  while (in.next(line))
+    if (line.find_first_not_of(" \t") != std::string_view::npos)
+      return fail(
+          problem, in.recordsRead(),
+          "more data than the N = " + std::to_string(header.n) + " observations of the header");
+  return !in.failed();
+}
+
+bool readBodyLines(format::RecordSource& in, const Header& header, Body& body, Problem& problem) {
+  if (!readDataFormat(in, header, body, problem)) return false;
+  const long formatLine = in.recordsRead();
+  const format::Format dataFormat = format::Format::parse(body.dataFormat);
+  if (!dataFormat.valid())
+    return fail(problem, formatLine, "the data format is not valid: " + dataFormat.error());
+  if (!checkFieldCount(dataFormat, header, formatLine, problem)) return false;
+  if (header.divflg == 1 && !readDivisor(in, body, problem)) return false;
+  body.data.resize(header.n, header.k);
+  for (int i = 1; i <= header.n; ++i)
+    if (!readObservation(in, dataFormat, i, body, problem)) return false;
+  return checkNothingFollows(in, header, problem);
+}
+
 }  // namespace
 
 void Table::resize(int n, int k) {
@@ -95,34 +160,11 @@ void Table::resize(int n, int k) {
 }
 
 bool readHeader(format::RecordSource& in, Header& header, Problem& problem) {
-  const Item items[] = {
-      Item::integers(&header.n, 2),
-      Item::reals(&header.p),
-      Item::integers(&header.noscal, 3),
-      Item::text(&header.title[0][0], kTitlePieceLength, kTitlePieces),
-  };
-  static_assert(offsetof(Header, k) == offsetof(Header, n) + sizeof(int32_t));
-  static_assert(offsetof(Header, divflg) == offsetof(Header, noscal) + sizeof(int32_t));
-  static_assert(offsetof(Header, fmtlin) == offsetof(Header, divflg) + sizeof(int32_t));
-  const ReadStatus status = format::FMTRD(in, format::Format::cached(kHeaderFormat), items);
-  if (status == ReadStatus::EndOfFile)
-    return fail(problem, 1, "the file is empty; expected the header line");
-  if (status != ReadStatus::Ok)
-    return fail(problem, 1, "the header does not fit the layout " + std::string(kHeaderFormat));
-  return checkCounts(header, problem);
+  return readHeaderLine(in, header, problem) || inputFailure(in, problem);
 }
 
 bool readBody(format::RecordSource& in, const Header& header, Body& body, Problem& problem) {
-  if (!readDataFormat(in, header, body, problem)) return false;
-  const long formatLine = in.recordsRead();
-  const format::Format dataFormat = format::Format::parse(body.dataFormat);
-  if (!dataFormat.valid())
-    return fail(problem, formatLine, "the data format is not valid: " + dataFormat.error());
-  if (header.divflg == 1 && !readDivisor(in, body, problem)) return false;
-  body.data.resize(header.n, header.k);
-  for (int i = 1; i <= header.n; ++i)
-    if (!readObservation(in, dataFormat, i, body, problem)) return false;
-  return true;
+  return readBodyLines(in, header, body, problem) || inputFailure(in, problem);
 }
 
 void applyDivisor(Body& body) {

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "format/format.h"
+#include "preprocessor/trel_limits.h"
 
 namespace trel {
 
-constexpr int kMaxObservations = 255;
-constexpr int kMaxVariables = 255;
 constexpr int kTitlePieces = 7;
 constexpr int kTitlePieceLength = 4;
 
@@ -58,10 +57,14 @@ struct Body {
   Table data;
 };
 
-// Reads and checks line 1 (N and K in 1..255, at least two observations).
+// Reads and checks line 1 (N and K within the limits, at least two
+// observations).
 bool readHeader(format::RecordSource& in, Header& header, Problem& problem);
 // Reads the format line(s), the divisor line when the header asks for one,
-// and the N observations with the data format.
+// and the N observations with the data format. The rest of the file must be
+// consistent with the header: a format of no more fields than K, and no
+// further data after the N observations; so a header whose fields have
+// shifted is rejected instead of read as other counts.
 bool readBody(format::RecordSource& in, const Header& header, Body& body, Problem& problem);
 // Divides every data value by the divisor, in single precision.
 void applyDivisor(Body& body);

@@ -72,7 +72,7 @@ TEST_F(FendexProgram, FaultyFilesAreNamedWithTheirLine) {
   const Case cases[] = {
       {"10 10\n20 10\n10 20\n",
        coords + ": holds 3 points but " + path("run.in") + " has 4 observations"},
-      {"10 10\n20 10\n10 20\n20 20\n30 30\n", coords + ": holds 5 points but "},
+      {"10 10\n20 10\n10 20\n20 20\n30 30\n", coords + ": holds more than 4 points but "},
       {"10 10\n20 10 5\n10 20\n20 20\n", coords + ":2: expected the two coordinates of a point, "
                                                   "found \"20 10 5\""},
       {"10 10\n20 10\n*******  20.00\n20 20\n", coords + ":3: expected the two coordinates"},

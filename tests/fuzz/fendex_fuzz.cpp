@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<fendex::Point> points;
   if (!trel::readHeader(source, header, problem) ||
       !trel::readBody(source, header, body, problem) ||
-      !fendex::readCoordinates(coordinates, points, problem) ||
+      !fendex::readCoordinates(coordinates, static_cast<size_t>(body.data.observations()), points,
+                               problem) ||
       points.size() != static_cast<size_t>(body.data.observations()))
     return 0;
   fendex::ArrowResult result;

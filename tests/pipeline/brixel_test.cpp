@@ -3,12 +3,18 @@
 // then the real programs end to end on an example table.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/pipeline/output_scan.h"
@@ -57,6 +63,8 @@ const char* kGoodEngine =
     "cat \"$here/page\"\n"
     "cp \"$here/coordinates\" __trel3\n";
 const char* kCrashingEngine = "#!/bin/sh\necho 'korva: out of memory' >&2\nexit 3\n";
+// Says which process it is, then waits to be killed.
+const char* kHangingEngine = "#!/bin/sh\necho $$ >korva.pid\nexec sleep 60\n";
 const char* kEngineWithErrors =
     "#!/bin/sh\n"
     "printf ' Number of variables ....................    4\\r\\n'\n"
@@ -204,6 +212,74 @@ TEST_F(Brixel, UsageAndWorkDirectoryErrors) {
   EXPECT_EQ(runScript(".", "", ""), 2);
   EXPECT_EQ(runScript(".", work("run one"), work("nowhere")), 1);
   EXPECT_NE(output().find("brixel.sh: cannot enter the work directory"), std::string::npos);
+}
+
+// Whether a process still runs: it exists and is not a zombie waiting for
+// its parent.
+bool running(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string pidField, name, state;
+  return stat >> pidField >> name >> state && state != "Z";
+}
+
+// Waits up to ten seconds for a child; its wait status, or -1 when it still runs.
+int waitForExit(pid_t pid) {
+  using namespace std::chrono_literals;
+  for (auto waited = 0ms; waited < 10s; waited += 10ms) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+    std::this_thread::sleep_for(10ms);
+  }
+  return -1;
+}
+
+// The workbench ends a run on its time limit or a cancel by terminating the
+// run's process group; a stage can also die alone (the system ends it for
+// memory, say). Either way no program of the run stays behind and no output
+// under construction passes for a result.
+TEST_F(Brixel, RunEndsCleanlyWhenKilled) {
+  struct Case {
+    const char* name;
+    bool wholeGroup;  // else only the engine, with SIGKILL
+    int exitStatus;
+    const char* output;  // what the output holds; nullptr: there is none
+  };
+  const Case cases[] = {
+      {"engine killed", false, 1, "brixel.sh: korva failed (exit status 137):\r\n"},
+      {"run's process group terminated", true, 130, nullptr},
+  };
+  installEngine(kHangingEngine);
+  const std::string script = (dir / "bin/brixel.sh").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(dir / "my work/korva.pid");
+    const pid_t shell = fork();
+    if (shell == 0) {
+      setpgid(0, 0);
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, 2);
+      execl("/bin/sh", "sh", script.c_str(), work("run one").c_str(), work("").c_str(), nullptr);
+      _exit(127);
+    }
+    setpgid(shell, shell);
+    pid_t engine = 0;
+    for (int tries = 0; tries < 1000 && engine == 0; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::ifstream(dir / "my work/korva.pid") >> engine;
+    }
+    ASSERT_NE(engine, 0) << "the engine never started";
+    kill(c.wholeGroup ? -shell : engine, c.wholeGroup ? SIGTERM : SIGKILL);
+    const int status = waitForExit(shell);
+    if (status == -1) kill(-shell, SIGKILL);
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), c.exitStatus);
+    EXPECT_FALSE(running(engine));
+    EXPECT_FALSE(dir.exists("my work/run one.out.tmp"));
+    EXPECT_EQ(dir.exists("my work/run one.out"), c.output != nullptr);
+    if (c.output) {
+      EXPECT_EQ(output().substr(0, std::string(c.output).size()), c.output);
+    }
+  }
 }
 
 // The real programs on an example table: the output holds everything the

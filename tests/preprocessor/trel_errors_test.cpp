@@ -2,6 +2,7 @@
 // and that no distance matrix is left that could pass for this run's result.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,21 @@ struct Case {
   long line;
   const char* problem;
 };
+
+// An input as the workbench lays it out: "%3d%3d%3d" for n, m and the order
+// of the distance, then the title; m two-column fields on each data line.
+// With n or m of four digits the header's fields run into each other.
+Lines workbenchInput(int n, int m) {
+  char header[40];
+  std::snprintf(header, sizeof header, "%3d%3d%3d        table", n, m, 1);
+  Lines lines = {header, "(" + std::to_string(m) + "f2.0)"};
+  for (int i = 0; i < n; ++i) {
+    std::string line;
+    for (int j = 0; j < m; ++j) line += (i + j) % 3 == 0 ? " 1" : " 2";
+    lines.push_back(line);
+  }
+  return lines;
+}
 
 const Case kCases[] = {
     {"EmptyFile", {}, 1, "the file is empty; expected the header line"},
@@ -42,12 +58,25 @@ const Case kCases[] = {
      {"  3  2  1", "(2F4.0)", "   1   2", "   2   4"},
      5,
      "end of file; observation 3 of 3 is missing"},
+    {"FormatWiderThanK",
+     {"  3  2  1", "(3F4.0)", "   1   2   3", "   2   4   6", "   3   9   9"},
+     2,
+     "the data format describes 3 fields, more than the K = 2 variables of the header"},
+    {"ThousandVariablesInTheHeader",  // read as K = 100, P = 0 and centring only
+     workbenchInput(10, 1000), 2,
+     "the data format describes 1000 fields, more than the K = 100 variables of the header"},
+    {"MoreDataThanN",
+     {"  2  1  1", "(F4.0)", "   1", "   2", "", "   3"},
+     6,
+     "more data than the N = 2 observations of the header"},
+    {"ThousandObservationsInTheHeader",  // read as N = 100 and K = 21
+     workbenchInput(1002, 12), 203, "more data than the N = 100 observations of the header"},
     {"ConstantVariableScaled",
      {"  3  2  1", "(2F4.0)", "   1   5", "   2   5", "   3   5"},
      0,
      "variable 2 has no spread (its standard deviation is 0), so it cannot be scaled"},
-    {"VariableBeyondSinglePrecisionSquares",
-     {"  3  2  1", "(2F6.0)", "     1  1E30", "     2 -1E30", "     3  1E30"},
+    {"SpreadBeyondSinglePrecision",
+     {"  3  2  1", "(2F6.0)", "     1  3E38", "     2 -3E38", "     3  3E38"},
      0,
      "variable 2: its standard deviation cannot be computed, so it cannot be scaled"},
 };
@@ -64,6 +93,11 @@ TEST_P(TrelErrors, ReportLineAndProblem) {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, TrelErrors, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TrelErrors, BlankLinesMayFollowTheData) {
+  const TrelOutput out = runTrel(crlfText({"  2  1  1", "(F4.0)", "   1", "   2", "", "  \t "}));
+  EXPECT_TRUE(out.ok) << out.problem.text;
+}
 
 TEST(TrelErrors, ConstantVariableIsAcceptedWhenOnlyCentred) {
   const TrelOutput out =
