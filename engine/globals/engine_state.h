@@ -21,7 +21,7 @@ namespace engine {
 
 // VARDIC: the variables of the raw data, in declaration order.
 struct VariableDictionary {
-  static constexpr int MAXVAR = 1000;
+  static constexpr int MAXVAR = DATINP::MAXVAR;
   int32_t NVAR = 0;
   Vec1<Name8> VNAME = Vec1<Name8>(MAXVAR);
 };

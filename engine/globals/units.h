@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// A record that begins with this character (Ctrl-Z) ends a text input.
+inline constexpr char kEndOfFileMark = 26;
+
 class Units {
  public:
   Units();

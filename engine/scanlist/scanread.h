@@ -13,8 +13,8 @@ namespace engine {
 // the `capacity` characters of the section's format buffer.
 bool planFits(EngineState& st, const ScanPlan& plan, int capacity);
 
-// Reads cases 1..NCASE from `in` into X (case i, variable j at word
-// (i - 1) + (j - 1) * NCASE of X, counted from 0). A blank numeric field
+// Reads cases 1..NCASE from `in` into X, an NCASE x NAMES.size() column-major
+// matrix (case i, variable j at element (i, j)). A blank numeric field
 // takes BLANK; an illegal field takes the missing value with a warning.
 // A read error or the end of the file is reported and stops the reading
 // (the cases read so far stay); false then.

@@ -11,6 +11,7 @@
 #include "engine/util/datsec.h"
 #include "engine/util/inputsec.h"
 #include "engine/util/listing.h"
+#include "engine/util/messages.h"
 #include "engine/util/rowread.h"
 
 namespace engine {
@@ -42,8 +43,6 @@ constexpr std::string_view kCountedCasesFmt =
     "        in RECORDS sentence is less than it is',/,'             really.',/,'              "
     "            or',/,'             The format specified in FORMAT sentence is',/,'           "
     "  wrong.')";
-
-constexpr char kEndOfFileMark = 26;
 
 void setNcasesScalar(EngineState& st) {
   st.SCLTAB.SCLSET(Name8("_NCASES"), static_cast<float>(st.DATINP.DNCASE));

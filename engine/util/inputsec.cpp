@@ -53,15 +53,6 @@ void runSentences(EngineState& st, std::span<const SectionKeyword> keywords,
   }
 }
 
-int expectAssign(EngineState& st, std::string_view sentence) {
-  int32_t& ipos = st.SYMTAB.IPOS;
-  ++ipos;
-  if (isAssignSign(st, ipos)) return 0;
-  LSTWR(st, kNotFollowedFmt, Fields().a(sentence));
-  LINEAT(st, ipos);
-  return 1;
-}
-
 int readUnitSentence(EngineState& st, int32_t& unit) {
   constexpr std::string_view kReservedUnitFmt =
       "(' **Error** : Unit ',I4,' is used by the engine itself;',' choose another unit')";

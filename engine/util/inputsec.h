@@ -24,10 +24,6 @@ struct SectionKeyword {
 void runSentences(EngineState& st, std::span<const SectionKeyword> keywords,
                   std::string_view illegalKeywordFmt);
 
-// Moves IPOS to the symbol after the keyword, which must be "=", IS or ARE;
-// otherwise writes the message naming `sentence` and returns ERR 1.
-int expectAssign(EngineState& st, std::string_view sentence);
-
 // Reads `KEY = n` into `unit`, refusing the engine's own units with a counted
 // error (the unit is then unchanged). Returns ERR as a handler does.
 int readUnitSentence(EngineState& st, int32_t& unit);
@@ -53,18 +49,5 @@ std::string fileName(std::string_view name);
 // Reads the open file again from its start by opening it anew; false, with
 // the unreadable-file error, when that fails.
 bool rewindSectionFile(EngineState& st, int unit, std::string_view name);
-
-// Messages that both sections write.
-inline constexpr std::string_view kNotFollowedFmt =
-    "(' **Error** : ',A,' sentence not followed',' by IS or ARE or =')";
-inline constexpr std::string_view kTooManyVariablesFmt =
-    "(' **Error** : The number of variables defined in sentence',/,'            ',A,' : ',I5,"
-    "' is greater than : ',I5)";
-inline constexpr std::string_view kBadNumberOfVariablesFmt =
-    "(' **Error** : Bad number of variables : ',I4,/,'             Have you forgotten to use "
-    "sentence ''NVARS'' ?',/,'             or sentence ''NAMES'' ?')";
-inline constexpr std::string_view kTooManyCasesFmt =
-    "(' **Error** : The number of cases specified',/,'             in NCASES sentence is "
-    "greater',/,'             than it is really')";
 
 }  // namespace engine

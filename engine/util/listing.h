@@ -60,6 +60,8 @@ class Fields {
 void WRITEU(EngineState& st, int unit, std::string_view fmt, const Fields& f = Fields());
 // The same on the listing unit LSTUNI. Does not count lines: call PAGCHK.
 void LSTWR(EngineState& st, std::string_view fmt, const Fields& f = Fields());
+// The same on the results unit OUTUNI.
+void writeResults(EngineState& st, std::string_view fmt, const Fields& f = Fields());
 
 // Counts an error of N listing lines: NERR + 1, ERRFLG = 1, then PAGCHK(N).
 void ERRCNT(EngineState& st, int N);

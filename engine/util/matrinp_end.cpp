@@ -10,6 +10,7 @@
 #include "engine/util/inputsec.h"
 #include "engine/util/listing.h"
 #include "engine/util/matrinp.h"
+#include "engine/util/messages.h"
 #include "engine/util/rowread.h"
 
 namespace engine {

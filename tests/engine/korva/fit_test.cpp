@@ -75,7 +75,7 @@ TEST(Fit, StartThatReproducesTheOrderNeedsNoIteration) {
     WorkFixture f(static_cast<int>(c.pts.size()), 2);
     f.par.PROXIM = 0;
     f.coefficientsFromPoints(c.pts, WorkFixture::Metric::Squared);
-    ASSERT_EQ(f.start().message, 0) << c.what;
+    ASSERT_EQ(f.start().message, SymegMessage::None) << c.what;
     ASSERT_TRUE(fitDimensionality(f.par, f.w, c.m)) << c.what;
     EXPECT_EQ(f.par.NRI, 1) << c.what;
     EXPECT_EQ(f.par.NIT, 0) << c.what;
@@ -95,7 +95,7 @@ TEST(Fit, ReportedCoefficientMatchesTheFinalDistances) {
     WorkFixture f(c.n, 2);
     f.par.PROXIM = 0;
     f.coefficientsFromPoints(randomPoints(c.n, c.dims, static_cast<unsigned>(c.n)), c.metric);
-    ASSERT_EQ(f.start().message, 0);
+    ASSERT_EQ(f.start().message, SymegMessage::None);
     ASSERT_TRUE(fitDimensionality(f.par, f.w, 2));
     EXPECT_GT(f.par.ALIEN, 1.0E-3f) << c.n;
     EXPECT_NEAR(f.par.ALIEN, alienationFromMatrix(f.w), 2e-5) << c.n;
@@ -112,7 +112,7 @@ TEST(Fit, WeightedCoefficientUsesTheRankImagesAsNorm) {
     f.par.PROXIM = 0;
     f.par.WEIGHT = weight;
     f.coefficientsFromPoints(randomPoints(20, 3, 4), WorkFixture::Metric::Euclidean);
-    ASSERT_EQ(f.start().message, 0);
+    ASSERT_EQ(f.start().message, SymegMessage::None);
     ASSERT_TRUE(fitDimensionality(f.par, f.w, 2));
     double P = 0, S = 0, Q = 0;
     for (int i = 1, k = 1; i < 20; ++i) {

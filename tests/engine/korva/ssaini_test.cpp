@@ -91,7 +91,7 @@ TEST(Ssaini, RanksEqualCoefficientsInShellsOrderAndMissingPairsLast) {
     f.w.PCOEF(k) = 0.7f;
     f.w.PWGT(k) = k == 2 ? 0.0f : 1.0f;
   }
-  EXPECT_EQ(f.start().message, 0);
+  EXPECT_EQ(f.start().message, SymegMessage::None);
   // Gap 3 moves the missing pair 2 behind pair 5, gap 1 behind pair 6; equal
   // keys are never exchanged (worked by hand).
   const float expected[] = {1, 6, 3, 4, 2, 5};
@@ -105,7 +105,7 @@ TEST(Ssaini, MaximalDimensionalityAboveThePointsIsAParameterError) {
     f.w.PWGT(k) = 1.0f;
   }
   const SymegOutcome out = f.start();
-  EXPECT_EQ(out.message, 1);
+  EXPECT_EQ(out.message, SymegMessage::ParameterError);
   EXPECT_TRUE(out.badNum);
 }
 

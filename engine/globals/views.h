@@ -1,12 +1,12 @@
-// 1-based views of the procedure's work arrays, which all lie in one fixed
-// area: a vector view Span1 and a column-major matrix view MatView.
+// 1-based views of storage that lies elsewhere (a work area, the workspace, a
+// read buffer): a vector view Span1 and a column-major matrix view MatView.
 #pragma once
 
 #include <cstddef>
 
 #include "engine/globals/vec1.h"
 
-namespace engine::korva {
+namespace engine {
 
 template <class T>
 class Span1 {
@@ -30,7 +30,12 @@ class Span1 {
   int n_ = 0;
 };
 
-// Element (i, j) is word (i - 1) + (j - 1) * rows of the storage.
+// The word (counted from 0) that holds element (i, j) of a matrix of `rows`
+// rows stored column after column.
+inline size_t columnMajorWord(int i, int j, int rows) {
+  return static_cast<size_t>(i - 1) + static_cast<size_t>(j - 1) * static_cast<size_t>(rows);
+}
+
 template <class T>
 class MatView {
  public:
@@ -42,8 +47,11 @@ class MatView {
   T& at(int i, int j) const {
     if (i < 1 || i > rows_) indexFault(i, rows_);
     if (j < 1 || j > cols_) indexFault(j, cols_);
-    return p_[static_cast<size_t>(i - 1) + static_cast<size_t>(j - 1) * static_cast<size_t>(rows_)];
+    return p_[columnMajorWord(i, j, rows_)];
   }
+  // The same without the index check, for inner loops whose indices are
+  // known to lie inside the matrix.
+  T& atUnchecked(int i, int j) const { return p_[columnMajorWord(i, j, rows_)]; }
   int rows() const { return rows_; }
   int cols() const { return cols_; }
   T* data() const { return p_; }
@@ -56,4 +64,4 @@ class MatView {
   int cols_ = 0;
 };
 
-}  // namespace engine::korva
+}  // namespace engine
