@@ -80,6 +80,10 @@ struct EngineState {
   engine::SSAPAR SSAPAR;
   Units UNITS;
 
+  // Why the script could not be read whole ("" when it was): the run then
+  // ends before any of it runs, with this message and exit status 1.
+  std::string unreadScript;
+
   // The command reader's record read ahead for a period in column 80.
   bool lineHeld = false;
   bool heldAtEnd = false;  // the read-ahead met the end of input

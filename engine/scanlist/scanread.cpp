@@ -46,7 +46,8 @@ bool planFits(EngineState& st, const ScanPlan& plan, int capacity) {
 }
 
 bool SCNRD(EngineState& st, const ScanPlan& plan, std::span<float> X, int NCASE,
-           std::span<const Name8> NAMES, format::RecordSource& in, float BLANK) {
+           std::span<const Name8> NAMES, const SectionFile& file, float BLANK) {
+  format::RecordSource& in = *st.UNITS.source(file.unit);
   const format::Format recordFormat = format::Format::parse(plan.recordFormat);
   std::string buffer(static_cast<size_t>(plan.bufferLength), ' ');
   std::vector<format::Item> segments;
@@ -59,6 +60,7 @@ bool SCNRD(EngineState& st, const ScanPlan& plan, std::span<float> X, int NCASE,
   int warnings = 0;
   for (int i = 1; i <= NCASE; ++i) {
     const format::ReadStatus status = format::FMTRD(in, recordFormat, segments);
+    if (reportUnreadFile(st, file)) return false;
     if (status == format::ReadStatus::ReadError) {
       errorAt(st, kReadErrorFmt, Fields(), 1, 0);
       return false;

@@ -78,7 +78,8 @@ void CMDRUN(EngineState& st) {
   SECDSP(st);
 }
 
-int runEngine(std::istream& in, std::ostream& out, std::ostream* listing, size_t workspaceWords) {
+int runEngine(std::istream& in, std::ostream& out, std::ostream* listing, size_t workspaceWords,
+              std::ostream* errors) {
   auto st = std::make_unique<EngineState>(in, out, listing);
   if (!st->WORK.take(workspaceWords)) {
     if (format::RecordSink* console = st->UNITS.sink(st->RUNCTL.OUTUNI))
@@ -92,10 +93,13 @@ int runEngine(std::istream& in, std::ostream& out, std::ostream* listing, size_t
     else
       LSTWR(*st, "('  _',I4,' errors_')", Fields().i(st->RUNCTL.NERR));
   } catch (const EngineHalt&) {
-    // mystop has written its message; the run ends here.
+    // mystop has written its message, or the script could not be read
+    // whole; the run ends here.
   }
   st->UNITS.flush();
-  return 0;
+  if (st->unreadScript.empty()) return 0;
+  if (errors) *errors << "korva: " << st->unreadScript << "\n";
+  return 1;
 }
 
 }  // namespace engine

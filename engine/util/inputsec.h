@@ -37,17 +37,28 @@ int readQuotedSentence(EngineState& st, std::string_view key, std::span<char> de
 // times the pieces) and the flag that the file is to be read. Returns ERR.
 int readFileSentence(EngineState& st, std::span<char> name, int32_t& length, int32_t& given);
 
-// Opens the named file (`name` may end in blanks, which are not part of the
-// file name) on `unit` for reading: the inquiry, missing-file, already-open
-// and unreadable-file messages. False when the section reads nothing.
-bool openSectionFile(EngineState& st, int unit, std::string_view name,
-                     std::string_view openErrorFmt);
+// The file that a data input section reads: its unit, and its name as the
+// section keeps it (it may end in blanks, which are not part of the name).
+struct SectionFile {
+  int unit;
+  std::string_view name;
+};
+
+// Opens the file for reading: the inquiry, missing-file and unreadable-file
+// messages. False when the section reads nothing.
+bool openSectionFile(EngineState& st, const SectionFile& file, std::string_view openErrorFmt);
 
 // The file name without its trailing blanks.
 std::string fileName(std::string_view name);
 
 // Reads the open file again from its start by opening it anew; false, with
 // the unreadable-file error, when that fails.
-bool rewindSectionFile(EngineState& st, int unit, std::string_view name);
+bool rewindSectionFile(EngineState& st, const SectionFile& file);
+
+// After reading the file: true, with the file's error counted, when the
+// reading stopped early at a read failure, at a line longer than a record
+// may be or at the size limit of a file. The rows read so far are not to be
+// trusted then, and the caller reports nothing more.
+bool reportUnreadFile(EngineState& st, const SectionFile& file);
 
 }  // namespace engine

@@ -79,8 +79,9 @@ void errorAt(EngineState& st, std::string_view fmt, const Fields& f, int lines, 
 // warningAt (also for cautions): the message, LINEAT(p), PAGCHK(lines).
 void warningAt(EngineState& st, std::string_view fmt, const Fields& f, int lines, int p);
 
-// Thrown by mystop only; caught by the engine's run function, which ends the
-// run there. Sections never catch it.
+// Thrown by mystop and by the reader of a script that cannot be read whole;
+// caught by the engine's run function, which ends the run there. Sections
+// never catch it.
 struct EngineHalt {};
 // Writes MSG list-directed to the listing (a blank, then MSG), a line holding
 // one blank to the console, and ends the run: no summary, exit status 0.

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "engine/globals/numeric.h"
 #include "engine/util/clock.h"
 #include "engine/util/listing.h"
+#include "format/program.h"
 
 namespace engine {
 
@@ -38,6 +40,27 @@ bool isDigit(char ch) {
   return ch >= '0' && ch <= '9';
 }
 
+// Why the script could not be read whole, as the end of "korva: ...".
+std::string unreadScript(const BoundedInput& bounds) {
+  switch (bounds.stop()) {
+    case BoundedInput::Stop::ReadFailed:
+      return "the script cannot be read: " + bounds.failure();
+    case BoundedInput::Stop::RecordTooLong:
+      return "line " + std::to_string(bounds.record()) + " of the script is longer than " +
+             std::to_string(format::kMaxRecord) + " characters";
+    default:
+      return "the script is larger than " + std::to_string(bounds.maxChars()) + " characters";
+  }
+}
+
+// A script that cannot be read whole ends the run before any of it runs.
+void endIfScriptUnread(EngineState& st) {
+  const BoundedInput* bounds = st.UNITS.bounds(st.RUNCTL.INUNIT);
+  if (bounds == nullptr || bounds->stop() == BoundedInput::Stop::None) return;
+  st.unreadScript = unreadScript(*bounds);
+  throw EngineHalt{};
+}
+
 // One record of the command stream (its first 80 characters), through the
 // read-ahead slot; false at the end of the input.
 bool readRecord(EngineState& st, std::string& line) {
@@ -48,7 +71,9 @@ bool readRecord(EngineState& st, std::string& line) {
   }
   format::RecordSource* source = st.UNITS.source(st.RUNCTL.INUNIT);
   std::string_view record;
-  if (!source || !source->next(record)) return false;
+  const bool read = source != nullptr && source->next(record);
+  endIfScriptUnread(st);
+  if (!read) return false;
   line.assign(record.substr(0, 80));
   return true;
 }

@@ -38,8 +38,9 @@ void CMDRUN(EngineState& st);
 
 // One whole run as the program does it: take the workspace (`workspaceWords`
 // words), run the script from `in`, write the summary; the listing goes to
-// `listing`, or to `out` when null. Returns the exit status (always 0).
+// `listing`, or to `out` when null. Returns the exit status: 0, or 1 when
+// the script could not be read whole (the reason then goes to `errors`).
 int runEngine(std::istream& in, std::ostream& out, std::ostream* listing,
-              size_t workspaceWords = Workspace::MAXMEM);
+              size_t workspaceWords = Workspace::MAXMEM, std::ostream* errors = nullptr);
 
 }  // namespace engine

@@ -36,8 +36,12 @@ void runKorva(KorvaRun& run, std::string_view script, const RunOptions& options)
   writeFile(run.dir / "script.dsk", script);
   std::string korva = (fs::path(BRIX_BIN_DIR) / "korva").string();
   std::string args = options.listingArgument ? " '" + options.listingName + "'" : "";
-  std::string command = "cd '" + run.dir.string() + "' && timeout 60 '" + korva + "'" + args +
-                        " < script.dsk > results.out 2> errors.out";
+  const std::string input = options.standardInput.empty() ? "script.dsk" : options.standardInput;
+  const std::string limit = options.memoryLimitKb > 0
+                                ? "ulimit -v " + std::to_string(options.memoryLimitKb) + " && "
+                                : "";
+  std::string command = "cd '" + run.dir.string() + "' && " + limit + "timeout 60 '" + korva + "'" +
+                        args + " < '" + input + "' > results.out 2> errors.out";
   int raw = std::system(command.c_str());
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   run.results = run.file("results.out");

@@ -43,6 +43,8 @@ struct RunOptions {
   std::map<std::string, std::string> files;  // placed in the directory first
   bool listingArgument = true;               // korva listing.lst < script
   std::string listingName = "listing.lst";
+  std::string standardInput;  // a path read as the script instead of the script's text
+  long memoryLimitKb = 0;     // the program's address space, when above 0
 };
 
 // Runs BRIX_BIN_DIR/korva with `script` on standard input (bounded by a
