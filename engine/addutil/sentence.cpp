@@ -6,19 +6,19 @@
 
 #include "engine/globals/numeric.h"
 #include "engine/util/listing.h"
+#include "engine/util/messages.h"
 
 namespace engine {
 
 namespace {
 
-constexpr std::string_view kNoAssign =
+constexpr std::string_view kNoAssignFmt =
     "(' **Error** : ',A,' sentence not followed',' by IS or ARE or =')";
-constexpr std::string_view kNoOpenQuote =
+constexpr std::string_view kNoOpenQuoteFmt =
     "(' **Error** : The Name after ',A,' sentence',' is not preceded by a single quote')";
-constexpr std::string_view kNoCloseQuote =
+constexpr std::string_view kNoCloseQuoteFmt =
     "(' **Error** : The Name after ',A,' sentence',' is not followed by a single quote')";
-constexpr std::string_view kNotANumber = "(' **Error** : ',A,' Not a number')";
-constexpr std::string_view kNoSemicolon = "(' **Error** : Missing semicolon delimiter')";
+constexpr std::string_view kNoSemicolonFmt = "(' **Error** : Missing semicolon delimiter')";
 
 // Writes a one-line sentence message naming the line of symbol p.
 void sentenceError(EngineState& st, std::string_view fmt, std::string_view item, int p) {
@@ -30,18 +30,14 @@ void sentenceError(EngineState& st, std::string_view fmt, std::string_view item,
 // and RNUMSN.
 bool readSignedValue(EngineState& st, std::string_view KEY, float& value) {
   SymbolTable& s = st.SYMTAB;
-  s.IPOS += 1;
-  if (!isAssignSign(st, s.IPOS)) {
-    sentenceError(st, kNoAssign, KEY, s.IPOS);
-    return false;
-  }
+  if (expectAssign(st, KEY) != 0) return false;
   s.IPOS += 1;
   float sign = 1.0f;
   if (s.SYM(s.IPOS) == Name8("+") || s.SYM(s.IPOS) == Name8("-")) {
     if (s.SYM(s.IPOS) == Name8("-")) sign = -1.0f;
     s.IPOS += 1;
   } else if (!s.isNumber(s.IPOS)) {
-    sentenceError(st, kNotANumber, s.SYM(s.IPOS).view(), s.IPOS);
+    sentenceError(st, kNotANumberFmt, s.SYM(s.IPOS).view(), s.IPOS);
     return false;
   }
   value = sign * s.SYMVAL(s.IPOS);
@@ -64,6 +60,14 @@ bool isAssignSign(const EngineState& st, int p) {
   return w == Name8("=") || w == Name8("IS") || w == Name8("ARE");
 }
 
+int expectAssign(EngineState& st, std::string_view KEY) {
+  int32_t& ipos = st.SYMTAB.IPOS;
+  ++ipos;
+  if (isAssignSign(st, ipos)) return 0;
+  sentenceError(st, kNoAssignFmt, KEY, ipos);
+  return 1;
+}
+
 void QNAMSN(EngineState& st, int& P, std::string_view KEY, std::span<char> DEST, int STEP, int MAXW,
             int MODE, int& NW, int& ERR) {
   SymbolTable& s = st.SYMTAB;
@@ -71,13 +75,13 @@ void QNAMSN(EngineState& st, int& P, std::string_view KEY, std::span<char> DEST,
   NW = 0;
   P += 1;
   if (!isAssignSign(st, P)) {
-    sentenceError(st, kNoAssign, KEY, P);
+    sentenceError(st, kNoAssignFmt, KEY, P);
     ERR = 1;
     return;
   }
   P += 1;
   if (!(s.SYM(P) == Name8("'"))) {
-    sentenceError(st, kNoOpenQuote, KEY, P);
+    sentenceError(st, kNoOpenQuoteFmt, KEY, P);
     ERR = 1;
     return;
   }
@@ -95,20 +99,15 @@ void QNAMSN(EngineState& st, int& P, std::string_view KEY, std::span<char> DEST,
   }
   P += n + 1;
   if (!(s.SYM(P) == Name8("'"))) {
-    sentenceError(st, kNoCloseQuote, KEY, P);
+    sentenceError(st, kNoCloseQuoteFmt, KEY, P);
     ERR = 1;
   }
 }
 
 void KEYWSN(EngineState& st, Name8& DEST, std::string_view KEY, int& ERR) {
   SymbolTable& s = st.SYMTAB;
-  ERR = 0;
-  s.IPOS += 1;
-  if (!isAssignSign(st, s.IPOS)) {
-    sentenceError(st, kNoAssign, KEY, s.IPOS);
-    ERR = 1;
-    return;
-  }
+  ERR = expectAssign(st, KEY);
+  if (ERR != 0) return;
   s.IPOS += 1;
   UPCASE(s.SYM(s.IPOS));
   DEST = s.SYM(s.IPOS);
@@ -130,7 +129,7 @@ void SEMCHK(EngineState& st, int& CODE) {
   SymbolTable& s = st.SYMTAB;
   s.IPOS += 1;
   if (!(s.SYM(s.IPOS) == Name8(";"))) {
-    LSTWR(st, kNoSemicolon);
+    LSTWR(st, kNoSemicolonFmt);
     LINEAT(st, s.IPOS);
     CODE = 1;
     return;
@@ -148,7 +147,7 @@ void SEMSL(EngineState& st, int& CODE) {
   } else if (s.SYM(s.IPOS) == Name8(";")) {
     CODE = 2;
   } else {
-    LSTWR(st, kNoSemicolon);
+    LSTWR(st, kNoSemicolonFmt);
     LINEAT(st, s.IPOS);
     CODE = 1;
   }

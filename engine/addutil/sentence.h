@@ -18,6 +18,9 @@ void UPCASE(char* TEXT, int N);
 void UPCASE(Name8& W);
 // True when SYM(p) is "=", IS or ARE.
 bool isAssignSign(const EngineState& st, int p);
+// Moves IPOS to the symbol after the keyword, which must be "=", IS or ARE;
+// otherwise writes the message naming KEY and returns ERR 1.
+int expectAssign(EngineState& st, std::string_view KEY);
 
 // KEY = 'text' with P on the keyword; P ends on the closing quote. MODE 0:
 // piece i goes to characters 8i-7..8i of DEST; MODE 1: piece i goes to

@@ -7,6 +7,7 @@
 #include "engine/for/for_tables.h"
 #include "engine/util/listing.h"
 #include "engine/util/lists.h"
+#include "engine/util/messages.h"
 
 namespace engine {
 
@@ -116,7 +117,7 @@ Element nextName(EngineState& st, ListDescriptor& d, int j) {
       Fields range;
       range.a(s.SYM(j - 1)).a(s.SYM(j)).a(s.SYM(j + 1));
       if (ok && i1 > i2) {
-        LSTWR(st, "(' **Error** Decreasing order in TO-list : ',3A)", range);
+        LSTWR(st, kDecreasingNamesFmt, range);
         LINEAT(st, j);
         ERRCNT(st, 1);
       } else if (ok || length > 0) {
@@ -126,7 +127,7 @@ Element nextName(EngineState& st, ListDescriptor& d, int j) {
         j += 2;
         continue;
       } else if (!s.isNumber(j - 1) && !s.isNumber(j + 1)) {
-        LSTWR(st, "(' **Warning** Incorrect use of TO Convention : ',3A)", range);
+        LSTWR(st, kIncorrectToFmt, range);
         LINEAT(st, j);
       }
       d.curPos = j + 1;

@@ -44,7 +44,7 @@ bool Workspace::take(size_t words) {
 }
 
 EngineState::EngineState(std::istream& in, std::ostream& out, std::ostream* listing) {
-  UNITS.attachInput(RUNCTL.INUNIT, in);
+  UNITS.attachInput(RUNCTL.INUNIT, in, kMaxScriptChars);
   UNITS.attachOutput(RUNCTL.OUTUNI, out);
   if (listing) {
     RUNCTL.LSTUNI = 7;

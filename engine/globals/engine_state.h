@@ -21,7 +21,7 @@ namespace engine {
 
 // VARDIC: the variables of the raw data, in declaration order.
 struct VariableDictionary {
-  static constexpr int MAXVAR = 1000;
+  static constexpr int MAXVAR = DATINP::MAXVAR;
   int32_t NVAR = 0;
   Vec1<Name8> VNAME = Vec1<Name8>(MAXVAR);
 };
@@ -79,6 +79,10 @@ struct EngineState {
   engine::DATINP DATINP;
   engine::SSAPAR SSAPAR;
   Units UNITS;
+
+  // Why the script could not be read whole ("" when it was): the run then
+  // ends before any of it runs, with this message and exit status 1.
+  std::string unreadScript;
 
   // The command reader's record read ahead for a period in column 80.
   bool lineHeld = false;

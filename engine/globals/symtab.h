@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/globals/blanks.h"
 #include "engine/globals/name8.h"
 #include "engine/globals/vec1.h"
 
@@ -54,15 +55,10 @@ struct SymbolTable {
   }
   std::vector<Name8> sym_ = std::vector<Name8>(kCapacity);
   std::vector<float> val_ = std::vector<float>(kCapacity, 0.0f);
-  std::array<char, 80> line_ = filledLine();
+  std::array<char, 80> line_ = blanks<80>();
   Name8 scratchSym_;
   float scratchVal_ = 0.0f;
   char scratchChar_ = ' ';
-  static std::array<char, 80> filledLine() {
-    std::array<char, 80> a;
-    a.fill(' ');
-    return a;
-  }
 };
 
 }  // namespace engine

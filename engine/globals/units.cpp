@@ -9,9 +9,19 @@ namespace engine {
 
 struct Units::Entry {
   std::unique_ptr<std::fstream> file;  // set when the unit owns a named file
+  // An input is read through its bounds.
+  std::unique_ptr<BoundedInput> bounds;
+  std::unique_ptr<std::istream> bounded;
   std::unique_ptr<format::RecordSource> source;
   std::unique_ptr<format::RecordSink> sink;
   std::ostream* out = nullptr;
+
+  // Makes the entry an input that reads `buffer` through its bounds.
+  void readThrough(std::streambuf& buffer, int64_t maxChars) {
+    bounds = std::make_unique<BoundedInput>(buffer, maxChars);
+    bounded = std::make_unique<std::istream>(bounds.get());
+    source = std::make_unique<format::RecordSource>(*bounded);
+  }
 };
 
 Units::Units() = default;
@@ -19,9 +29,9 @@ Units::~Units() {
   flush();
 }
 
-void Units::attachInput(int unit, std::istream& in) {
+void Units::attachInput(int unit, std::istream& in, int64_t maxChars) {
   auto entry = std::make_unique<Entry>();
-  entry->source = std::make_unique<format::RecordSource>(in);
+  entry->readThrough(*in.rdbuf(), maxChars);
   units_[unit] = std::move(entry);
 }
 
@@ -37,7 +47,7 @@ bool Units::openInput(int unit, const std::string& path) {
   auto file = std::make_unique<std::fstream>(path, std::ios::in | std::ios::binary);
   if (!*file) return false;
   auto entry = std::make_unique<Entry>();
-  entry->source = std::make_unique<format::RecordSource>(*file);
+  entry->readThrough(*file->rdbuf(), kMaxFileChars);
   entry->file = std::move(file);
   units_[unit] = std::move(entry);
   return true;
@@ -66,6 +76,11 @@ void Units::close(int unit) {
 format::RecordSource* Units::source(int unit) {
   auto it = units_.find(unit);
   return it == units_.end() ? nullptr : it->second->source.get();
+}
+
+const BoundedInput* Units::bounds(int unit) const {
+  auto it = units_.find(unit);
+  return it == units_.end() ? nullptr : it->second->bounds.get();
 }
 
 format::RecordSink* Units::sink(int unit) {

@@ -1,5 +1,5 @@
-// Fixed-size tables indexed from 1 (Vec1) and column-major matrices indexed
-// from (1, 1) (ColMajor), the index conventions of the engine's records.
+// Fixed-size tables indexed from 1 (Vec1), the index convention of the
+// engine's records, and what an index outside a table does.
 #pragma once
 
 #include <cstdio>
@@ -47,33 +47,6 @@ class Vec1 {
   size_t clampCount(int n) const {
     return static_cast<size_t>(n < 0 ? 0 : (n > size() ? size() : n));
   }
-  std::vector<T> v_;
-};
-
-// A matrix of rows x cols stored column after column: element (i, j) is
-// word (i - 1) + (j - 1) * rows of the storage.
-template <class T>
-class ColMajor {
- public:
-  ColMajor() = default;
-  ColMajor(int rows, int cols, const T& init = T())
-      : rows_(rows), cols_(cols), v_(static_cast<size_t>(rows) * static_cast<size_t>(cols), init) {}
-
-  T& at(int i, int j) { return v_[offset(i, j)]; }
-  const T& at(int i, int j) const { return v_[offset(i, j)]; }
-  int rows() const { return rows_; }
-  int cols() const { return cols_; }
-  T* data() { return v_.data(); }
-  const T* data() const { return v_.data(); }
-
- private:
-  size_t offset(int i, int j) const {
-    if (i < 1 || i > rows_) indexFault(i, rows_);
-    if (j < 1 || j > cols_) indexFault(j, cols_);
-    return static_cast<size_t>(i - 1) + static_cast<size_t>(j - 1) * static_cast<size_t>(rows_);
-  }
-  int rows_ = 0;
-  int cols_ = 0;
   std::vector<T> v_;
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/globals/engine_state.h"
-#include "engine/korva/views.h"
+#include "engine/globals/views.h"
 #include "engine/korva/work.h"
 
 namespace engine::korva {
@@ -47,7 +47,9 @@ void SSAFDG(EngineState& st, MatView<const float> X, int M);
 // first ROWS points of X; in facet mode each point shows its value on facet F.
 void SSAPLT(EngineState& st, MatView<const float> X, int ROWS, int A1, int A2, PlotMode MODE,
             int F);
-// The label entries of plot row R: 150 characters, blank where unused.
+// The characters of the label area beside a diagram's rows.
+inline constexpr int kLabelArea = 150;
+// The label entries of plot row R: kLabelArea characters, blank where unused.
 std::string SSALBS(const EngineState& st, int R);
 
 }  // namespace engine::korva

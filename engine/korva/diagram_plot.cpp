@@ -6,19 +6,14 @@
 
 #include "engine/globals/numeric.h"
 #include "engine/korva/diagram.h"
+#include "engine/korva/messages.h"
 #include "engine/util/listing.h"
 
 namespace engine::korva {
 
 namespace {
 
-constexpr int kLabelBuffer = 150;
-constexpr std::string_view kRecord = "(A)";
-constexpr std::string_view kEmptyRecord = "()";
-
-void write(EngineState& st, std::string_view fmt, const Fields& f = Fields()) {
-  WRITEU(st, st.RUNCTL.OUTUNI, fmt, f);
-}
+constexpr std::string_view kRecordFmt = "(A)";
 
 // The five characters left of the frame that mark 100, 50 and 0 on the
 // vertical axis.
@@ -47,7 +42,7 @@ std::string scaleFormat(const PlotGeometry& g, bool narrow) {
 int shownValue(const EngineState& st, PlotMode mode, int F, int j) {
   if (mode == PlotMode::Space) return j;
   const SSAPAR& par = st.SSAPAR;
-  return truncateToInt(st.MATINP.AMAT(par.FACPRF + (j - 1) * par.NFACETS + F - 1));
+  return truncateToInt(st.MATINP.AMAT(par.profileWord(j) + F - 1));
 }
 
 }  // namespace
@@ -85,12 +80,12 @@ void SSAPLT(EngineState& st, MatView<const float> X, int ROWS, int A1, int A2, P
   std::vector<Cell> cells(static_cast<size_t>(std::max(ROWS, 0)));
   for (int j = 1; j <= ROWS; ++j)
     cells[static_cast<size_t>(j - 1)] = plotCell(g, X.at(j, A1), X.at(j, A2));
-  const int labelWidth = std::clamp(st.RUNCTL.LINSIZ - g.frameWidth(), 0, kLabelBuffer);
+  const int labelWidth = std::clamp(st.RUNCTL.LINSIZ - g.frameWidth(), 0, kLabelArea);
   const std::string border =
       std::string(6, ' ') + '+' + std::string(static_cast<size_t>(2 * g.cells()), '-') + '+';
 
-  write(st, kEmptyRecord);
-  write(st, kRecord, Fields().a(border));
+  writeResults(st, kEmptyRecordFmt);
+  writeResults(st, kRecordFmt, Fields().a(border));
   for (int r = 1; r <= g.rows(); ++r) {
     std::string grid(static_cast<size_t>(2 * g.cells()), ' ');
     // Points in order, so that a later point overwrites an earlier one.
@@ -101,13 +96,13 @@ void SSAPLT(EngineState& st, MatView<const float> X, int ROWS, int A1, int A2, P
                      cellText(shownValue(st, MODE, F, j)));
     }
     const std::string labels =
-        MODE == PlotMode::Space ? SSALBS(st, r) : std::string(kLabelBuffer, ' ');
-    write(st, kRecord,
-          Fields().a(" " + axisMark(g, narrow, r) + "|" + grid + "|" +
-                     labels.substr(0, static_cast<size_t>(labelWidth))));
+        MODE == PlotMode::Space ? SSALBS(st, r) : std::string(kLabelArea, ' ');
+    writeResults(st, kRecordFmt,
+                 Fields().a(" " + axisMark(g, narrow, r) + "|" + grid + "|" +
+                            labels.substr(0, static_cast<size_t>(labelWidth))));
   }
-  write(st, kRecord, Fields().a(border));
-  write(st, scaleFormat(g, narrow));
+  writeResults(st, kRecordFmt, Fields().a(border));
+  writeResults(st, scaleFormat(g, narrow));
 }
 
 }  // namespace engine::korva

@@ -30,12 +30,8 @@ void reduceRow(int I, float SCALE, MatView<float> A, Span1<float> E, Span1<float
   if (L != 1) {
     // The cubic part of the reduction; all indices lie within 1..I, so the
     // elements are reached without the checked accessor.
-    const size_t n = static_cast<size_t>(A.rows());
-    float* const a = A.data();
     const float* const e = E.data();
-    const auto el = [&](int r, int c) -> float& {
-      return a[static_cast<size_t>(r - 1) + static_cast<size_t>(c - 1) * n];
-    };
+    const auto el = [&](int r, int c) -> float& { return A.atUnchecked(r, c); };
     F = 0.0f;
     for (int J = 1; J <= L; ++J) {
       G = 0.0f;

@@ -3,7 +3,7 @@
 // iteration eigenvectors and the back-transformation.
 #pragma once
 
-#include "engine/korva/views.h"
+#include "engine/globals/views.h"
 
 namespace engine::korva {
 

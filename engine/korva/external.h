@@ -8,15 +8,11 @@
 #include <vector>
 
 #include "engine/globals/engine_state.h"
+#include "engine/globals/views.h"
 #include "engine/korva/shells.h"
-#include "engine/korva/views.h"
 #include "engine/korva/work.h"
 
 namespace engine::korva {
-
-// Input-matrix column numbers of internal variable I and external variable K.
-int internalColumn(const SSAPAR& par, int I);
-int externalColumn(const SSAPAR& par, int K);
 
 // The power of ten that brings the largest present coefficient of EXTMAT to
 // between about 10 and 100.

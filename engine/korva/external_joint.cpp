@@ -6,20 +6,20 @@
 
 #include "engine/korva/external.h"
 #include "engine/korva/fit.h"
+#include "engine/korva/messages.h"
+#include "engine/korva/procedure.h"
 #include "engine/util/listing.h"
 
 namespace engine::korva {
 
 namespace {
 
-constexpr std::string_view kNoSpace =
+constexpr std::string_view kNoSpaceFmt =
     "(' **Warning** : Insufficient memory to process ','external variables')";
-constexpr std::string_view kNoRoot = "(5X,' NSOL IS EQUAL TO 0')";
-constexpr std::string_view kTitle = "(/,11X,'External Variables')";
-constexpr std::string_view kTableHead =
+constexpr std::string_view kTitleFmt = "(/,11X,'External Variables')";
+constexpr std::string_view kTableHeadFmt =
     "(/,' Serial    Coefficient of   Plotted Coordinates',/,' Number    Alienation',9X,9(I2,7X))";
-constexpr std::string_view kTableRule = "(1X,27('-'),9(3A3))";
-constexpr std::string_view kTableRow = "(2X,I3,6X,F8.5,9X,9(F6.2,3X))";
+constexpr std::string_view kTableRowFmt = "(2X,I3,6X,F8.5,9X,9(F6.2,3X))";
 
 // JOINT (NV + NEXTV rows, M columns) from word I11 of the procedure's work
 // area, EXTALN behind it, and the words behind EXTALN up to the end of the
@@ -49,7 +49,7 @@ MatView<float> jointView(EngineState& st, const ExternalArrays& e, int M) {
 
 // The external variables are dropped for the rest of the section.
 void dropExternal(EngineState& st) {
-  warningAt(st, kNoSpace, Fields(), 1, st.SYMTAB.IPOS);
+  warningAt(st, kNoSpaceFmt, Fields(), 1, st.SYMTAB.IPOS);
   st.SSAPAR.NEXTV = 0;
 }
 
@@ -73,13 +73,13 @@ void SSAEXT(EngineState& st, SsaWork& w, int M) {
   PlacementScratch scratch(n);
   for (int k = 1; k <= par.NEXTV; ++k) {
     for (int i = 1; i <= n; ++i)
-      coef(i) = st.MATINP.element(externalColumn(par, k), internalColumn(par, i));
+      coef(i) = st.MATINP.element(par.extNamesColumn(k), par.namesColumn(i));
     float alien = 0.0f;
     const Placement placed =
         SSAEX1(par, st.MATINP, w.XNEW, M, coef, position, free, scratch, alien);
     if (placed == Placement::NoSpace) return dropExternal(st);
     if (placed == Placement::NoRoot) {
-      WRITEU(st, st.RUNCTL.OUTUNI, kNoRoot);
+      writeResults(st, kNoRootFmt);
       mystop(st, " ");
     }
     e.alien[k - 1] = alien;
@@ -102,19 +102,12 @@ void externalTable(EngineState& st, int M) {
   const SSAPAR& par = st.SSAPAR;
   const ExternalArrays e = externalArrays(st, M);
   const MatView<float> joint = jointView(st, e, M);
-  std::vector<int32_t> axes(static_cast<size_t>(M));
-  for (int a = 1; a <= M; ++a) axes[static_cast<size_t>(a - 1)] = a;
-  const std::string dashes(static_cast<size_t>(9 * M), '-');
-  const auto write = [&](std::string_view fmt, const Fields& f) {
-    WRITEU(st, st.RUNCTL.OUTUNI, fmt, f);
-  };
-  write(kTitle, Fields());
-  write(kTableHead, Fields().ints(axes));
-  write(kTableRule, Fields().texts(dashes.data(), 3, 3 * M));
+  writeResults(st, kTitleFmt, Fields());
+  pointTableHeading(st, kTableHeadFmt, M);
   std::vector<float> coords(static_cast<size_t>(M));
   for (int k = 1; k <= par.NEXTV; ++k) {
     for (int a = 1; a <= M; ++a) coords[static_cast<size_t>(a - 1)] = joint.at(par.NV + k, a);
-    write(kTableRow, Fields().i(par.NV + k).r(e.alien[k - 1]).reals(coords));
+    writeResults(st, kTableRowFmt, Fields().i(par.NV + k).r(e.alien[k - 1]).reals(coords));
   }
 }
 

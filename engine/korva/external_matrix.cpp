@@ -9,6 +9,7 @@
 
 #include "engine/globals/numeric.h"
 #include "engine/korva/external.h"
+#include "engine/korva/messages.h"
 #include "engine/korva/procedure.h"
 #include "engine/util/listing.h"
 
@@ -16,20 +17,14 @@ namespace engine::korva {
 
 namespace {
 
-constexpr std::string_view kTooMany = "(' **Error** : Too many variables in KORVA.')";
-constexpr std::string_view kPageTitle = "('1',/,/,28X,'INPUT EXTERNAL MATRIX**',/,/,/)";
-constexpr std::string_view kNoteStart = "(///,1X,'**The original coefficients were ',";
-constexpr std::string_view kNoteEnd = "'rounded into integer numbers')";
-constexpr std::string_view kAllMissing =
+constexpr std::string_view kPageTitleFmt = "('1',/,/,28X,'INPUT EXTERNAL MATRIX**',/,/,/)";
+constexpr std::string_view kNoteStartFmt = "(///,1X,'**The original coefficients were ',";
+constexpr std::string_view kNoteEndFmt = "'rounded into integer numbers')";
+constexpr std::string_view kAllMissingFmt =
     "(' **Error** : External variable ',A,' has missing ','coefficients',/,"
     "'             with all internal variables. Please,',/,"
     "'             check your data or suppress this variable',/,"
     "'             from the process of KORVA.')";
-constexpr std::string_view kAborted = "('             The execution is aborted.')";
-
-void write(EngineState& st, const std::string& fmt, const Fields& f = Fields()) {
-  WRITEU(st, st.RUNCTL.OUTUNI, fmt, f);
-}
 
 std::string blanks(int n) {
   return "(" + std::to_string(n) + "X,";
@@ -49,20 +44,21 @@ std::string matrixCell(const MATINP& mat, float x, float FACTOR) {
 // The note on the scale: the power of ten by which the listed numbers were
 // multiplied or divided; none when the coefficients are listed as they are.
 void scaleNote(EngineState& st, const ExternalScale& scale) {
-  std::string fmt(kNoteStart);
+  std::string fmt(kNoteStartFmt);
   if (scale.KEXP != 0) {
     fmt += scale.KEXP > 0 ? "'multiplied',T46," : "'divided   ',T43,";
     fmt += "'by',I5";
     fmt += st.RUNCTL.NARROW == 1 ? ",/,T3" : "     ";
     fmt += ",' and ',";
   }
-  fmt += kNoteEnd;
+  fmt += kNoteEndFmt;
   // The power in five positions (asterisks when wider); kept within 32 bits.
   int64_t power = 1;
   for (int k = 0; k < std::abs(scale.KEXP) && power < INT32_MAX; ++k) power *= 10;
-  write(st, fmt,
-        scale.KEXP != 0 ? Fields().i(static_cast<int32_t>(std::min<int64_t>(power, INT32_MAX)))
-                        : Fields());
+  writeResults(st, fmt,
+               scale.KEXP != 0
+                   ? Fields().i(static_cast<int32_t>(std::min<int64_t>(power, INT32_MAX)))
+                   : Fields());
 }
 
 // Page of the internal variables FIRSTCOL.. (COLS of them) and the external
@@ -73,16 +69,16 @@ void matrixPage(EngineState& st, MatView<const float> EXTMAT, const ExternalScal
   const std::string n = std::to_string(COLS);
   std::vector<int32_t> serials(static_cast<size_t>(COLS));
   for (int c = 0; c < COLS; ++c) serials[static_cast<size_t>(c)] = FIRSTCOL + c;
-  write(st, std::string(kPageTitle));
-  write(st, blanks(par.LBLWID + 7) + n + "I4)", Fields().ints(serials));
-  write(st, blanks(par.LBLWID + 6) + "'+'," + n + "('----'))");
+  writeResults(st, std::string(kPageTitleFmt));
+  writeResults(st, blanks(par.LBLWID + 7) + n + "I4)", Fields().ints(serials));
+  writeResults(st, blanks(par.LBLWID + 6) + "'+'," + n + "('----'))");
   for (int k = FIRSTROW; k < FIRSTROW + ROWS; ++k) {
     std::string cells;
     for (int i = FIRSTCOL; i < FIRSTCOL + COLS; ++i)
       cells += matrixCell(st.MATINP, EXTMAT.at(k, i), scale.FACTOR);
-    write(st, blanks(par.LBLWID + 5) + "' I')");
-    write(st, "(1X,A,I4,' I',A)",
-          Fields().a(SSALBL(st, externalColumn(par, k), par.LBLWID)).i(par.NV + k).a(cells));
+    writeResults(st, blanks(par.LBLWID + 5) + "' I')");
+    writeResults(st, "(1X,A,I4,' I',A)",
+                 Fields().a(SSALBL(st, par.extNamesColumn(k), par.LBLWID)).i(par.NV + k).a(cells));
   }
 }
 
@@ -95,23 +91,14 @@ void checkPresent(EngineState& st, MatView<const float> EXTMAT) {
     bool present = false;
     for (int i = 1; i <= par.NV && !present; ++i) present = !ISMISS(st.MATINP, EXTMAT.at(k, i));
     if (present) continue;
-    LSTWR(st, kAllMissing, Fields().a(st.MATINP.MCNAME(externalColumn(par, k))));
+    LSTWR(st, kAllMissingFmt, Fields().a(st.MATINP.MCNAME(par.extNamesColumn(k))));
     ERRCNT(st, 4);
     reported = true;
   }
-  if (!reported) return;
-  LSTWR(st, kAborted);
-  mystop(st, "Errrors in KORVA");
+  if (reported) abortForMissingCoefficients(st);
 }
 
 }  // namespace
-
-int internalColumn(const SSAPAR& par, int I) {
-  return par.NAMLST[static_cast<size_t>(par.NAMBEG + I - 2)];
-}
-int externalColumn(const SSAPAR& par, int K) {
-  return par.NAMLST[static_cast<size_t>(par.EXTBEG + K - 2)];
-}
 
 ExternalScale SSASCL(const MATINP& mat, MatView<const float> EXTMAT) {
   float largest = 0.0f;
@@ -160,13 +147,13 @@ bool SSAEXP(EngineState& st, std::span<float> AREA, const WorkLayout& layout) {
   const SSAPAR& par = st.SSAPAR;
   const int64_t end = layout.I6 - 1 + int64_t{par.NEXTV} * par.NV;
   if (end > static_cast<int64_t>(AREA.size())) {
-    errorAt(st, kTooMany, Fields(), 1, st.SYMTAB.IPOS);
+    errorAt(st, kTooManyForKorvaFmt, Fields(), 1, st.SYMTAB.IPOS);
     return false;
   }
   const MatView<float> EXTMAT(AREA.data() + (layout.I6 - 1), par.NEXTV, par.NV);
   for (int i = 1; i <= par.NV; ++i) {
     for (int k = 1; k <= par.NEXTV; ++k) {
-      EXTMAT.at(k, i) = st.MATINP.element(externalColumn(par, k), internalColumn(par, i));
+      EXTMAT.at(k, i) = st.MATINP.element(par.extNamesColumn(k), par.namesColumn(i));
     }
   }
   SSAEXL(st, EXTMAT, SSASCL(st.MATINP, EXTMAT));

@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/globals/engine_state.h"
 #include "engine/korva/symeg.h"
@@ -39,5 +40,11 @@ void SSADIM(EngineState& st, SsaWork& w, int M);
 
 // Writes SYMEG's messages on the results unit; ends the run after a fatal one.
 void reportEigen(EngineState& st, const SymegOutcome& outcome);
+// The heading of a table of points on the results unit: HEADFMT with the
+// axis numbers 1..M, then its rule.
+void pointTableHeading(EngineState& st, std::string_view HEADFMT, int M);
+// Ends the run after the messages of the variables that have no present
+// coefficient.
+[[noreturn]] void abortForMissingCoefficients(EngineState& st);
 
 }  // namespace engine::korva

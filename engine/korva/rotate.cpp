@@ -25,7 +25,9 @@ SymegOutcome SSAROT(SsaWork& w, int M) {
   int num = M;
   const SymegOutcome outcome = SYMEG(M, M, B, 1, V, values, 1, num, work);
   // Without vectors (an error, or a 1x1 matrix) the map keeps its axes.
-  if (outcome.message == 1 || outcome.message == 2 || outcome.message == 6) return outcome;
+  if (outcome.message == SymegMessage::ParameterError ||
+      outcome.message == SymegMessage::OneByOne || outcome.message == SymegMessage::WronglyDefinite)
+    return outcome;
   for (int i = 1; i <= w.NV; ++i) {
     for (int c = 1; c <= m; ++c) {
       long double sum = 0.0L;

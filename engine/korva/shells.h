@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/korva/views.h"
+#include "engine/globals/views.h"
 
 namespace engine::korva {
 

@@ -5,6 +5,7 @@
 
 #include "engine/addutil/sentence.h"
 #include "engine/globals/numeric.h"
+#include "engine/korva/messages.h"
 #include "engine/korva/section.h"
 #include "engine/util/listing.h"
 #include "engine/util/lists.h"
@@ -13,34 +14,31 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view kNoAssign =
-    "(' **Error** : ',A,' sentence not followed ','by IS or ARE or =')";
-constexpr std::string_view kDiagramNumber = "(' **Error** in Facet Diagram number ',I2)";
-constexpr std::string_view kSupplyFour =
+constexpr std::string_view kDiagramNumberFmt = "(' **Error** in Facet Diagram number ',I2)";
+constexpr std::string_view kSupplyFourFmt =
     "('           You must supply 4 parameters :',/,'           Parameter 1 : Dimensionality',/,"
     "'           Parameter 2 : Facet No.     ',/,'           Parameter 3 : First projection "
     "axis',/,"
     "'           Parameter 4 : Second projection axis')";
-constexpr std::string_view kSubmitted =
+constexpr std::string_view kSubmittedFmt =
     "('           You submitted the following parameters :',/,10X,I2,' : Dimensionality',/,10X,I2,"
     "' : Facet No.     ',/,10X,I2,' : First projection axis',/,10X,I2,"
     "' : Second projection axis',/,15X,'but ...')";
-constexpr std::string_view kDimensionRange =
+constexpr std::string_view kDimensionRangeFmt =
     "('           The dimensionality has to be in the range : [',I2,',',I2,']')";
-constexpr std::string_view kFacetRange =
+constexpr std::string_view kFacetRangeFmt =
     "('           The Facet No. has to be in the range : [1,',I2,']')";
-constexpr std::string_view kAxisAbove = "('           Axis No. has to be less than ',I2)";
-constexpr std::string_view kAxisBelow = "('           Axis Nos. must be at least 1')";
-constexpr std::string_view kAxesEqual = "('           Axis Nos. must be different')";
-constexpr std::string_view kTooMany = "(' **Error** : Too many variables in KORVA.')";
+constexpr std::string_view kAxisAboveFmt = "('           Axis No. has to be less than ',I2)";
+constexpr std::string_view kAxisBelowFmt = "('           Axis Nos. must be at least 1')";
+constexpr std::string_view kAxesEqualFmt = "('           Axis Nos. must be different')";
 
 // Checks group N (COUNT values in V) with P for the messages' line; orders
 // its axes. The group is named once before its first complaint.
 void checkGroup(EngineState& st, int N, std::array<int32_t, 4>& g, int COUNT, int P) {
   const SSAPAR& par = st.SSAPAR;
   if (COUNT != 4) {
-    LSTWR(st, kDiagramNumber, Fields().i(N));
-    LSTWR(st, kSupplyFour);
+    LSTWR(st, kDiagramNumberFmt, Fields().i(N));
+    LSTWR(st, kSupplyFourFmt);
     LINEAT(st, P);
     ERRCNT(st, 6);
     return;
@@ -48,8 +46,8 @@ void checkGroup(EngineState& st, int N, std::array<int32_t, 4>& g, int COUNT, in
   bool named = false;
   const auto complain = [&](std::string_view fmt, Fields&& f) {
     if (!named) {
-      LSTWR(st, kDiagramNumber, Fields().i(N));
-      LSTWR(st, kSubmitted, Fields().i(g[0]).i(g[1]).i(g[2]).i(g[3]));
+      LSTWR(st, kDiagramNumberFmt, Fields().i(N));
+      LSTWR(st, kSubmittedFmt, Fields().i(g[0]).i(g[1]).i(g[2]).i(g[3]));
       PAGCHK(st, 6);
       named = true;
     }
@@ -57,11 +55,11 @@ void checkGroup(EngineState& st, int N, std::array<int32_t, 4>& g, int COUNT, in
   };
   const int dim = g[0];
   if (dim < par.MINDIM || dim > par.MAXDIM)
-    complain(kDimensionRange, Fields().i(par.MINDIM).i(par.MAXDIM));
-  if (g[1] < 1 || g[1] > par.NFACETS) complain(kFacetRange, Fields().i(par.NFACETS));
-  if (std::max(g[2], g[3]) > dim) complain(kAxisAbove, Fields().i(std::min(dim, par.MAXDIM)));
-  if (std::min(g[2], g[3]) < 1) complain(kAxisBelow, Fields());
-  if (g[2] == g[3]) complain(kAxesEqual, Fields());
+    complain(kDimensionRangeFmt, Fields().i(par.MINDIM).i(par.MAXDIM));
+  if (g[1] < 1 || g[1] > par.NFACETS) complain(kFacetRangeFmt, Fields().i(par.NFACETS));
+  if (std::max(g[2], g[3]) > dim) complain(kAxisAboveFmt, Fields().i(std::min(dim, par.MAXDIM)));
+  if (std::min(g[2], g[3]) < 1) complain(kAxisBelowFmt, Fields());
+  if (g[2] == g[3]) complain(kAxesEqualFmt, Fields());
   if (g[3] < g[2]) std::swap(g[2], g[3]);
 }
 
@@ -70,10 +68,7 @@ void checkGroup(EngineState& st, int N, std::array<int32_t, 4>& g, int COUNT, in
 void SSADGR(EngineState& st, int& ERR) {
   SSAPAR& par = st.SSAPAR;
   SymbolTable& s = st.SYMTAB;
-  s.IPOS += 1;
-  if (!isAssignSign(st, s.IPOS)) {
-    LSTWR(st, kNoAssign, Fields().a("DIAGRAMS"));
-    LINEAT(st, s.IPOS);
+  if (expectAssign(st, "DIAGRAMS") != 0) {
     ERR = 1;
     return;
   }
@@ -87,8 +82,8 @@ void SSADGR(EngineState& st, int& ERR) {
     std::array<float, 8> v{};
     int count = 0;
     RVLLST(st, v, count, numbers, -7, p);
-    if (par.FACDGR + 4 * n - 1 > SSAPAR::AMAXW) {
-      errorAt(st, kTooMany, Fields(), 1, p);
+    if (par.diagramWord(n) + 3 > SSAPAR::AMAXW) {
+      errorAt(st, kTooManyForKorvaFmt, Fields(), 1, p);
       ERR = 2;
       return;
     }
@@ -97,9 +92,9 @@ void SSADGR(EngineState& st, int& ERR) {
       g[static_cast<size_t>(k)] = truncateToInt(v[static_cast<size_t>(k)]);
     checkGroup(st, n, g, count, p);
     for (int k = 0; k < 4; ++k)
-      st.MATINP.AMAT(par.FACDGR + 4 * (n - 1) + k) = static_cast<float>(g[static_cast<size_t>(k)]);
+      st.MATINP.AMAT(par.diagramWord(n) + k) = static_cast<float>(g[static_cast<size_t>(k)]);
     par.NFDIAG = n;
-    par.AFREE = par.FACDGR + 4 * n;
+    par.AFREE = par.diagramWord(n) + 4;
     if (!(s.SYM(p + 1) == Name8("&"))) break;
     p += 2;
   }

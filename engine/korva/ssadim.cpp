@@ -9,6 +9,7 @@
 #include "engine/korva/diagram.h"
 #include "engine/korva/external.h"
 #include "engine/korva/fit.h"
+#include "engine/korva/messages.h"
 #include "engine/korva/procedure.h"
 #include "engine/util/listing.h"
 
@@ -16,29 +17,24 @@ namespace engine::korva {
 
 namespace {
 
-constexpr std::string_view kHeading =
+constexpr std::string_view kHeadingFmt =
     "('1',T48,'D I M E N S I O N A L I T Y   ',I2,/,T48,32('-'),/)";
-constexpr std::string_view kFitLines =
+constexpr std::string_view kFitLinesFmt =
     "(' Rank image transformations ',13('.'),I4,/,' Number of iterations ',19('.'),I4,/,"
     "' Coefficient of Alienation ',14('.'),F8.5)";
-constexpr std::string_view kTableHead =
+constexpr std::string_view kTableHeadFmt =
     "(/,' Serial    Distance from    Plotted Coordinates',/,' Number    Centroid',11X,9(I2,7X))";
-constexpr std::string_view kTableRule = "(1X,27('-'),9(3A3))";
-constexpr std::string_view kTableRow = "(2X,I3,8X,F6.2,9X,9(F6.2,3X))";
-constexpr std::string_view kNoRoot = "(5X,' NSOL IS EQUAL TO 0')";
-
-void write(EngineState& st, std::string_view fmt, const Fields& f = Fields()) {
-  WRITEU(st, st.RUNCTL.OUTUNI, fmt, f);
-}
+constexpr std::string_view kTableRuleFmt = "(1X,27('-'),9(3A3))";
+constexpr std::string_view kTableRowFmt = "(2X,I3,8X,F6.2,9X,9(F6.2,3X))";
 
 void heading(EngineState& st, int M) {
-  std::string fmt(kHeading);
+  std::string fmt(kHeadingFmt);
   if (st.RUNCTL.NARROW == 1) {
     fmt.replace(1, 3, " //");
     for (size_t at = fmt.find("T48"); at != std::string::npos; at = fmt.find("T48"))
       fmt.replace(at, 3, "T24");
   }
-  write(st, fmt, Fields().i(M));
+  writeResults(st, fmt, Fields().i(M));
 }
 
 // One record (or more, as the format says) of the output file.
@@ -71,11 +67,7 @@ void distanceRecords(EngineState& st, SsaWork& w) {
 }
 
 void coordinatesTable(EngineState& st, const SsaWork& w, int M, Span1<const float> centre) {
-  std::vector<int32_t> axes(static_cast<size_t>(M));
-  for (int a = 1; a <= M; ++a) axes[static_cast<size_t>(a - 1)] = a;
-  const std::string dashes(static_cast<size_t>(9 * M), '-');
-  write(st, kTableHead, Fields().ints(axes));
-  write(st, kTableRule, Fields().texts(dashes.data(), 3, 3 * M));
+  pointTableHeading(st, kTableHeadFmt, M);
   std::vector<float> coords(static_cast<size_t>(M));
   for (int j = 1; j <= w.NV; ++j) {
     long double sum = 0.0L;
@@ -84,7 +76,8 @@ void coordinatesTable(EngineState& st, const SsaWork& w, int M, Span1<const floa
       const long double diff = static_cast<long double>(w.XNEW.at(j, a)) - centre(a);
       sum += diff * diff;
     }
-    write(st, kTableRow, Fields().i(j).r(static_cast<float>(std::sqrt(sum))).reals(coords));
+    writeResults(st, kTableRowFmt,
+                 Fields().i(j).r(static_cast<float>(std::sqrt(sum))).reals(coords));
   }
 }
 
@@ -99,7 +92,7 @@ void pointRecords(EngineState& st, const SsaWork& w, int M) {
     }
     if (par.OUTFAC == 1) {
       for (int f = 1; f <= par.NFACETS; ++f)
-        values.push_back(st.MATINP.AMAT(par.FACPRF + (i - 1) * par.NFACETS + f - 1));
+        values.push_back(st.MATINP.AMAT(par.profileWord(i) + f - 1));
     }
     writeOutput(st, values);
   }
@@ -107,9 +100,17 @@ void pointRecords(EngineState& st, const SsaWork& w, int M) {
 
 }  // namespace
 
+void pointTableHeading(EngineState& st, std::string_view HEADFMT, int M) {
+  std::vector<int32_t> axes(static_cast<size_t>(M));
+  for (int a = 1; a <= M; ++a) axes[static_cast<size_t>(a - 1)] = a;
+  const std::string dashes(static_cast<size_t>(9 * M), '-');
+  writeResults(st, HEADFMT, Fields().ints(axes));
+  writeResults(st, kTableRuleFmt, Fields().texts(dashes.data(), 3, 3 * M));
+}
+
 void reportEigen(EngineState& st, const SymegOutcome& outcome) {
   format::RecordSink* sink = st.UNITS.sink(st.RUNCTL.OUTUNI);
-  if (outcome.message == 0 || sink == nullptr) return;
+  if (outcome.message == SymegMessage::None || sink == nullptr) return;
   if (reportSymeg(outcome, *sink, st.SSAPAR.NONFAT)) mystop(st, " ");
 }
 
@@ -126,11 +127,11 @@ void SSADIM(EngineState& st, SsaWork& w, int M) {
   SSAPAR& par = st.SSAPAR;
   heading(st, M);
   if (!fitDimensionality(par, w, M)) {
-    write(st, kNoRoot);
+    writeResults(st, kNoRootFmt);
     mystop(st, " ");
   }
   if (par.OUTOPN == 1 && par.OUTDST == 1) distanceRecords(st, w);
-  write(st, kFitLines, Fields().i(par.NRI).i(par.NIT).r(par.ALIEN));
+  writeResults(st, kFitLinesFmt, Fields().i(par.NRI).i(par.NIT).r(par.ALIEN));
   for (int a = 1; a <= M; ++a) {
     for (int i = 1; i <= w.NV; ++i) w.XDIR.at(i, a) = w.XNEW.at(i, a);
   }

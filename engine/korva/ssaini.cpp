@@ -95,7 +95,7 @@ SymegOutcome SSAINI(const SSAPAR& par, SsaWork& w) {
   const Span1<float> work(w.XNEW.data(), 3 * w.NV * w.XNEW.cols());
   int num = par.MAXDIM;
   const SymegOutcome outcome = SYMEG(w.NV, w.NV, w.SQMAT, 1, w.XCUR, w.PSCR, 1, num, work);
-  if (outcome.message == 1 || outcome.message == 6) return outcome;
+  if (isFatal(outcome.message)) return outcome;
   if (par.WEIGHT != 0) SSAWGT(par, w);
   sortByKey(w.NPAIR, w.PCOEF, w.PERM, w.PWGT, *w.SORT);
   INVPRM(w.PERM, w.PCOEF, w.NPAIR);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/korva/external.h"
+#include "engine/korva/messages.h"
 #include "engine/korva/procedure.h"
 #include "engine/util/listing.h"
 
@@ -15,31 +16,26 @@ namespace engine::korva {
 
 namespace {
 
-constexpr std::string_view kTooMany = "(' **Error** : Too many variables in KORVA.')";
-constexpr std::string_view kVariables = "(' Number of variables ',20('.'),I4)";
-constexpr std::string_view kExternal = "(' Number of external variables ',11('.'),I4)";
-constexpr std::string_view kDimensions =
+constexpr std::string_view kVariablesFmt = "(' Number of variables ',20('.'),I4)";
+constexpr std::string_view kExternalFmt = "(' Number of external variables ',11('.'),I4)";
+constexpr std::string_view kDimensionsFmt =
     "(' Minimal dimensionality ',17('.'),I4,/,' Maximal dimensionality ',17('.'),I4)";
-constexpr std::string_view kDissimilarity = "(' Dissimilarity Data  (Distances)')";
-constexpr std::string_view kSimilarity = "(' Similarity Data  (Correlations)')";
-constexpr std::string_view kMissingValues =
+constexpr std::string_view kDissimilarityFmt = "(' Dissimilarity Data  (Distances)')";
+constexpr std::string_view kSimilarityFmt = "(' Similarity Data  (Correlations)')";
+constexpr std::string_view kMissingValuesFmt =
     "(' Values representing Missing cells',7('.'),(T42,'(',G8.3,',',G8.3,')  ,  '))";
-constexpr std::string_view kNoTies = "(' No tied values')";
-constexpr std::string_view kTies = "(' Tied values with a tolerance of ',8('.'),F8.3)";
-constexpr std::string_view kLocality = "(' Weighting parameter for Locality ',7('.'),I4)";
-constexpr std::string_view kFacetHead =
+constexpr std::string_view kNoTiesFmt = "(' No tied values')";
+constexpr std::string_view kTiesFmt = "(' Tied values with a tolerance of ',8('.'),F8.3)";
+constexpr std::string_view kLocalityFmt = "(' Weighting parameter for Locality ',7('.'),I4)";
+constexpr std::string_view kFacetHeadFmt =
     "(/,/,' Variable    Serial      Facets',/,'   Name      Number',4X,30I3)";
-constexpr std::string_view kFacetRule = "(1X,8('-'),4X,6('-'),5X,30A3)";
-constexpr std::string_view kFacetRow = "(1X,A8,5X,I3,7X,30F3.0)";
-constexpr std::string_view kZeroMatrix =
+constexpr std::string_view kFacetRuleFmt = "(1X,8('-'),4X,6('-'),5X,30A3)";
+constexpr std::string_view kFacetRowFmt = "(1X,A8,5X,I3,7X,30F3.0)";
+constexpr std::string_view kZeroMatrixFmt =
     "(' **Error** : All the elements of your matrix are zero',/,"
     "'             Remember that KORVA needs a full matrix',/,"
     "'             but it reads only the upper half part.',/,"
     "'             Please, check your input matrix.')";
-
-void write(EngineState& st, std::string_view fmt, const Fields& f = Fields()) {
-  WRITEU(st, st.RUNCTL.OUTUNI, fmt, f);
-}
 
 // The banner, its text from column 44 (18 on a narrow listing).
 void SSABAN(EngineState& st) {
@@ -49,7 +45,7 @@ void SSABAN(EngineState& st) {
                     "' SPACE ANALYSIS*',/,T" + t + ",'*',14X," + "'KORVA',14X,'*',/,T" + t +
                     ",35('*'),//)";
   if (narrow) fmt[2] = ' ';
-  write(st, fmt);
+  writeResults(st, fmt);
 }
 
 void facetTable(EngineState& st) {
@@ -57,32 +53,32 @@ void facetTable(EngineState& st) {
   std::vector<int32_t> numbers(static_cast<size_t>(par.NFACETS));
   for (int f = 1; f <= par.NFACETS; ++f) numbers[static_cast<size_t>(f - 1)] = f;
   const std::string dashes(static_cast<size_t>(3 * par.NFACETS), '-');
-  write(st, kFacetHead, Fields().ints(numbers));
-  write(st, kFacetRule, Fields().texts(dashes.data(), 3, par.NFACETS));
+  writeResults(st, kFacetHeadFmt, Fields().ints(numbers));
+  writeResults(st, kFacetRuleFmt, Fields().texts(dashes.data(), 3, par.NFACETS));
   for (int j = 1; j <= par.NV; ++j) {
-    const int c = par.NAMLST[static_cast<size_t>(par.NAMBEG + j - 2)];
-    const float* profile = &st.MATINP.AMAT(par.FACPRF + (j - 1) * par.NFACETS);
-    write(st, kFacetRow,
-          Fields()
-              .a(st.MATINP.MCNAME(c))
-              .i(j)
-              .reals(std::span<const float>(profile, static_cast<size_t>(par.NFACETS))));
+    const int c = par.namesColumn(j);
+    const float* profile = &st.MATINP.AMAT(par.profileWord(j));
+    writeResults(st, kFacetRowFmt,
+                 Fields()
+                     .a(st.MATINP.MCNAME(c))
+                     .i(j)
+                     .reals(std::span<const float>(profile, static_cast<size_t>(par.NFACETS))));
   }
 }
 
 void parameterListing(EngineState& st) {
   const SSAPAR& par = st.SSAPAR;
-  write(st, kVariables, Fields().i(par.NV));
-  if (par.NEXTV > 0) write(st, kExternal, Fields().i(par.NEXTV));
-  write(st, kDimensions, Fields().i(par.MINDIM).i(par.MAXDIM));
-  write(st, par.PROXIM == 0 ? kDissimilarity : kSimilarity);
+  writeResults(st, kVariablesFmt, Fields().i(par.NV));
+  if (par.NEXTV > 0) writeResults(st, kExternalFmt, Fields().i(par.NEXTV));
+  writeResults(st, kDimensionsFmt, Fields().i(par.MINDIM).i(par.MAXDIM));
+  writeResults(st, par.PROXIM == 0 ? kDissimilarityFmt : kSimilarityFmt);
   if (par.MNMIS > 1) {
     std::vector<float> bounds;
     for (int k = 1; k < par.MNMIS; ++k) {
       bounds.push_back(st.MATINP.MMIS(k)[0]);
       bounds.push_back(st.MATINP.MMIS(k)[1]);
     }
-    write(st, kMissingValues, Fields().reals(bounds));
+    writeResults(st, kMissingValuesFmt, Fields().reals(bounds));
   }
 }
 
@@ -100,7 +96,7 @@ bool allZero(const EngineState& st, const SsaWork& w) {
 
 bool spaceFor(EngineState& st, int64_t words) {
   if (st.SSAPAR.AFREE + words <= SSAPAR::AMAXW) return true;
-  errorAt(st, kTooMany, Fields(), 1, st.SYMTAB.IPOS);
+  errorAt(st, kTooManyForKorvaFmt, Fields(), 1, st.SYMTAB.IPOS);
   return false;
 }
 
@@ -113,9 +109,9 @@ void SSAMAI(EngineState& st, std::span<float> AREA) {
   WorkLayout layout = layoutWork(par.NV, par.MAXDIM, 0);
   par.NPAIR = static_cast<int32_t>(layout.NPAIR);
   if (!spaceFor(st, layout.I6)) return;
-  write(st, par.TYING < 0.0f ? kNoTies : kTies,
-        par.TYING < 0.0f ? Fields() : Fields().r(par.TYING));
-  write(st, kLocality, Fields().i(par.WEIGHT));
+  writeResults(st, par.TYING < 0.0f ? kNoTiesFmt : kTiesFmt,
+               par.TYING < 0.0f ? Fields() : Fields().r(par.TYING));
+  writeResults(st, kLocalityFmt, Fields().i(par.WEIGHT));
   if (par.NFACETS > 0) facetTable(st);
   // The sorts' scratch, taken once for the whole run of the procedure.
   std::vector<int32_t> perm(static_cast<size_t>(std::max(par.NPAIR, 1)));
@@ -127,7 +123,7 @@ void SSAMAI(EngineState& st, std::span<float> AREA) {
   std::memmove(w.SQMAT.data(), AREA.data(), sizeof(float) * static_cast<size_t>(par.NV) * par.NV);
   par.LBLWID = LBLWID(st);
   if (allZero(st, w)) {
-    errorAt(st, kZeroMatrix, Fields(), 4, st.SYMTAB.IPOS);
+    errorAt(st, kZeroMatrixFmt, Fields(), 4, st.SYMTAB.IPOS);
     return;
   }
   SSAPRP(st, w);

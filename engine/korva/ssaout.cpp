@@ -12,9 +12,9 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view kIllegal = "(' **Error** : Illegal keyword in OUTPUT paragraph :',A)";
-constexpr std::string_view kCannotOpen = "(' **Error** : Cannot open output file ',A)";
-constexpr std::string_view kDefaultFormat = "(10F7.2)";
+constexpr std::string_view kIllegalFmt = "(' **Error** : Illegal keyword in OUTPUT paragraph :',A)";
+constexpr std::string_view kCannotOpenFmt = "(' **Error** : Cannot open output file ',A)";
+constexpr std::string_view kDefaultOutputFmt = "(10F7.2)";
 constexpr int kFormatLength = 400;
 
 std::string quotedText(EngineState& st, std::string_view key, int length, int& ERR) {
@@ -58,12 +58,12 @@ bool outputSentence(EngineState& st, const Name8& key, int& ERR) {
 void SSAOUT(EngineState& st, int& ERR) {
   SSAPAR& par = st.SSAPAR;
   par.OUTOPN = par.OUTDST = par.OUTFAC = par.OUTCRD = 0;
-  st.OUTFMT = std::string(kDefaultFormat);
-  korva::readParagraph(st, kIllegal, outputSentence);
+  st.OUTFMT = std::string(kDefaultOutputFmt);
+  korva::readParagraph(st, kIllegalFmt, outputSentence);
   ERR = 0;
   if (st.RUNCTL.ERRFLG != 0 || par.OUTOPN != 1) return;
   if (!st.UNITS.openOutput(st.RUNCTL.FILUNI, par.OUTNAM)) {
-    errorAt(st, kCannotOpen, Fields().a(par.OUTNAM), 1, st.SYMTAB.IPOS);
+    errorAt(st, kCannotOpenFmt, Fields().a(par.OUTNAM), 1, st.SYMTAB.IPOS);
     par.OUTOPN = 0;
   }
 }

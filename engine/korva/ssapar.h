@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/util/matinp.h"
+
 namespace engine {
 
 struct SSAPAR {
-  static constexpr int MAXNAM = 200;        // entries of NAMLST (NAMES and EXTNAMES together)
-  static constexpr int32_t AMAXW = 200000;  // words of the matrix area
-  static constexpr int32_t NOTSET = 9999;   // first facet of a profile not given
+  static constexpr int MAXNAM = 200;  // entries of NAMLST (NAMES and EXTNAMES together)
+  static constexpr int32_t AMAXW = MATINP::MAXMAT;  // words of the matrix area
+  static constexpr int32_t NOTSET = 9999;           // first facet of a profile not given
   static constexpr int TITLEN = 104;
   static constexpr int OUTLEN = 40;
 
@@ -57,6 +59,16 @@ struct SSAPAR {
 
   // SYMEG's count of non-fatal messages, kept for the whole run.
   int32_t NONFAT = 0;
+
+  // The input-matrix column of variable j (from 1) of the NAMES list, and of
+  // variable k of the EXTNAMES list.
+  int namesColumn(int j) const { return NAMLST[static_cast<size_t>(NAMBEG + j - 2)]; }
+  int extNamesColumn(int k) const { return NAMLST[static_cast<size_t>(EXTBEG + k - 2)]; }
+  // The word of the matrix area that holds facet 1 of the profile of NAMES
+  // variable j; facet f is f - 1 words further.
+  int32_t profileWord(int j) const { return FACPRF + (j - 1) * NFACETS; }
+  // The word of the first of the four numbers of facet diagram k.
+  int32_t diagramWord(int k) const { return FACDGR + 4 * (k - 1); }
 };
 
 }  // namespace engine

@@ -11,20 +11,17 @@ namespace engine::korva {
 
 namespace {
 
-constexpr std::string_view kBadK = "('  ERROR IN ARGUMENT K GIVEN TO SUB. FNDIJ')";
-constexpr std::string_view kAllMissing =
+constexpr std::string_view kBadKFmt = "('  ERROR IN ARGUMENT K GIVEN TO SUB. FNDIJ')";
+constexpr std::string_view kAllMissingFmt =
     "(' **Error** : Variable ',A,' has missing coefficients',/,"
     "'             with all the other variables. Please,',/,"
     "'             check your data or suppress this variable',/,"
     "'             from the process of KORVA.')";
-constexpr std::string_view kAborted = "('             The execution is aborted.')";
-constexpr std::string_view kMissingCount = "(/,' There are',I6,'  Missing cells')";
-constexpr std::string_view kMissingList = "(' List of Missing cells',/,10(' (',I3,',',I3,')  '))";
-constexpr std::string_view kTieClasses = "(/,' Number of tied Classes ',17('.'),I4)";
-
-int namesColumn(const SSAPAR& par, int j) {
-  return par.NAMLST[static_cast<size_t>(par.NAMBEG + j - 2)];
-}
+constexpr std::string_view kAbortedFmt = "('             The execution is aborted.')";
+constexpr std::string_view kMissingCountFmt = "(/,' There are',I6,'  Missing cells')";
+constexpr std::string_view kMissingListFmt =
+    "(' List of Missing cells',/,10(' (',I3,',',I3,')  '))";
+constexpr std::string_view kTieClassesFmt = "(/,' Number of tied Classes ',17('.'),I4)";
 
 // Reports every variable whose coefficients with all the others are missing
 // and ends the run when there is one.
@@ -37,13 +34,11 @@ void checkPresentCoefficients(EngineState& st, const SsaWork& w) {
       if (k != j) present += w.PWGT(pairNumber(w.NV, std::min(j, k), std::max(j, k)));
     }
     if (present != 0.0f) continue;
-    LSTWR(st, kAllMissing, Fields().a(st.MATINP.MCNAME(namesColumn(par, j))));
+    LSTWR(st, kAllMissingFmt, Fields().a(st.MATINP.MCNAME(par.namesColumn(j))));
     ERRCNT(st, 4);
     reported = true;
   }
-  if (!reported) return;
-  LSTWR(st, kAborted);
-  mystop(st, "Errrors in KORVA");
+  if (reported) abortForMissingCoefficients(st);
 }
 
 void listMissingCells(EngineState& st, const SsaWork& w) {
@@ -58,11 +53,16 @@ void listMissingCells(EngineState& st, const SsaWork& w) {
   }
   par.NMISS = static_cast<int32_t>(cells.size() / 2);
   if (par.NMISS == 0) return;
-  WRITEU(st, st.RUNCTL.OUTUNI, kMissingCount, Fields().i(par.NMISS));
-  WRITEU(st, st.RUNCTL.OUTUNI, kMissingList, Fields().ints(cells));
+  writeResults(st, kMissingCountFmt, Fields().i(par.NMISS));
+  writeResults(st, kMissingListFmt, Fields().ints(cells));
 }
 
 }  // namespace
+
+void abortForMissingCoefficients(EngineState& st) {
+  LSTWR(st, kAbortedFmt);
+  mystop(st, "Errrors in KORVA");
+}
 
 bool ISMISS(const MATINP& m, float X) {
   for (int k = 1; k <= m.MNMIS; ++k) {
@@ -73,7 +73,7 @@ bool ISMISS(const MATINP& m, float X) {
 
 void FNDIJ(EngineState& st, int K, int& I, int& J) {
   if (K < 1 || K > st.SSAPAR.NPAIR) {
-    WRITEU(st, st.RUNCTL.OUTUNI, kBadK);
+    writeResults(st, kBadKFmt);
     mystop(st, " ");
   }
   pairOf(st.SSAPAR.NV, K, I, J);
@@ -91,7 +91,7 @@ void SSAPRP(EngineState& st, SsaWork& w) {
   par.LTIE = 0;
   if (par.TYING < 0.0f) return;
   SSATIE(par, w);
-  WRITEU(st, st.RUNCTL.OUTUNI, kTieClasses, Fields().i(par.NTIECL));
+  writeResults(st, kTieClassesFmt, Fields().i(par.NTIECL));
 }
 
 // Pairs are taken in their order; each still free pair anchors a class of

@@ -14,16 +14,15 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view kIllegalKeyword =
+constexpr std::string_view kIllegalKeywordFmt =
     "(' **Error** : Illegal keyword in KORVA Section :',A)";
-constexpr std::string_view kNoAssign =
-    "(' **Error** : ',A,' sentence not followed',' by IS or ARE or =')";
-constexpr std::string_view kDuplicate =
+constexpr std::string_view kDuplicateFmt =
     "(' **Warning** : Duplicate ',A,' sentence',/,'               Last redefinition will be kept')";
-constexpr std::string_view kEmptyList = "(' **Error** : Empty list in ',A,' sentence')";
-constexpr std::string_view kTooManyNames =
+constexpr std::string_view kEmptyListFmt = "(' **Error** : Empty list in ',A,' sentence')";
+constexpr std::string_view kTooManyNamesFmt =
     "(' **Error** : More than ',I3,' variables in NAMES and EXTNAMES together')";
-constexpr std::string_view kBadData = "(' **Error** : Unrecognized Keyword in DATA sentence : ',A)";
+constexpr std::string_view kBadDataFmt =
+    "(' **Error** : Unrecognized Keyword in DATA sentence : ',A)";
 
 constexpr std::array<std::string_view, 11> kKeywords = {"NAMES",  "EXTNAMES", "MINDIM", "MAXDIM",
                                                         "DATA",   "TYING",    "WEIGHT", "FACETS",
@@ -39,15 +38,12 @@ void nameList(EngineState& st, bool internal, int& ERR) {
   const int32_t otherCount = internal ? par.NEXTV : par.NV;
   int32_t& otherBegin = internal ? par.EXTBEG : par.NAMBEG;
   const int keyPos = s.IPOS;
-  s.IPOS += 1;
-  if (!isAssignSign(st, s.IPOS)) {
-    LSTWR(st, kNoAssign, Fields().a(key));
-    LINEAT(st, s.IPOS);
+  if (expectAssign(st, key) != 0) {
     ERR = 1;
     return;
   }
   if (begin != 0) {
-    warningAt(st, kDuplicate, Fields().a(key), 2, keyPos);
+    warningAt(st, kDuplicateFmt, Fields().a(key), 2, keyPos);
     count = 0;
     if (otherBegin > 1) {
       std::copy_n(par.NAMLST.begin() + (otherBegin - 1), otherCount, par.NAMLST.begin());
@@ -63,14 +59,14 @@ void nameList(EngineState& st, bool internal, int& ERR) {
   VARLST(st, st.MATINP.MCNAME.first(st.MATINP.MNVAR), delims, 2, p, room, n);
   s.IPOS = p;
   if (n > static_cast<int>(room.size())) {
-    LSTWR(st, kTooManyNames, Fields().i(SSAPAR::MAXNAM));
+    LSTWR(st, kTooManyNamesFmt, Fields().i(SSAPAR::MAXNAM));
     LINEAT(st, keyPos);
     ERR = 1;
     return;
   }
   count = n;
   if (n == 0) {
-    LSTWR(st, kEmptyList, Fields().a(key));
+    LSTWR(st, kEmptyListFmt, Fields().a(key));
     LINEAT(st, keyPos);
     ERR = 1;
     return;
@@ -86,7 +82,7 @@ void dataKind(EngineState& st, int& ERR) {
     st.SSAPAR.PROXIM = word == Name8("PROXIM") ? 1 : 0;
     return;
   }
-  LSTWR(st, kBadData, Fields().a(word));
+  LSTWR(st, kBadDataFmt, Fields().a(word));
   LINEAT(st, st.SYMTAB.IPOS);
   ERR = 1;
 }
@@ -149,7 +145,7 @@ void SSASEC(EngineState& st) {
     const auto found = std::find(kKeywords.begin(), kKeywords.end(), key.trimmed());
     int ERR = 0;
     if (found == kKeywords.end()) {
-      errorAt(st, kIllegalKeyword, Fields().a(key), 1, s.IPOS);
+      errorAt(st, kIllegalKeywordFmt, Fields().a(key), 1, s.IPOS);
       ERR = 2;
     } else {
       sentence(st, static_cast<int>(found - kKeywords.begin()) + 1, ERR);

@@ -15,13 +15,13 @@ SymegOutcome SYMEG(int NN, int IA, MatView<float> A, int MODE, MatView<float> Z,
   out.badMode = MODE < -2 || MODE > 2;
   out.badNum = NUM <= 0 || NUM > NN;
   if (out.badNN || out.badMode || out.badNum) {
-    out.message = 1;
+    out.message = SymegMessage::ParameterError;
     return out;
   }
   if (NN == 1) {
     D(1) = A.at(1, 1);
     NUM = 1;
-    out.message = 2;
+    out.message = SymegMessage::OneByOne;
     return out;
   }
   // Nine work vectors of NN words; the bounds of the eigenvalue stage and
@@ -32,7 +32,7 @@ SymegOutcome SYMEG(int NN, int IA, MatView<float> A, int MODE, MatView<float> Z,
   TRED1(NN, A, d, e, e2);
   const int ratqr = RATQR(NN, 0.0f, d, e, e2, NUM, w, ind, bd, MODE < 0, std::clamp(TYPE, -1, 1));
   if (ratqr == 6 * NN + 1) {
-    out.message = 6;
+    out.message = SymegMessage::WronglyDefinite;
     return out;
   }
   for (int j = 1; j <= NUM; ++j) D(j) = w(j);
@@ -42,7 +42,7 @@ SymegOutcome SYMEG(int NN, int IA, MatView<float> A, int MODE, MatView<float> Z,
     converged = TINVIT(NN, d, e, e2, NUM, D, ind, Z, iw) == 0 && converged;
     TRBAK1(NN, A, e, NUM, Z);
   }
-  if (!converged) out.message = 5;
+  if (!converged) out.message = SymegMessage::NotConverged;
   return out;
 }
 

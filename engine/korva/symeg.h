@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/korva/views.h"
+#include "engine/globals/views.h"
 
 namespace format {
 class RecordSink;
@@ -12,11 +12,25 @@ class RecordSink;
 
 namespace engine::korva {
 
-// What a SYMEG call has to report. message: 0 nothing, 1 parameter error
-// (fatal), 2 a 1x1 matrix, 5 not all values or vectors converged, 6 the matrix
-// was wrongly declared definite (fatal).
+// What a SYMEG call has to report, with the message numbers of the routine:
+// ParameterError and WronglyDefinite are fatal; OneByOne (the element is
+// returned without a vector) and NotConverged (vectors that failed are zero)
+// are not.
+enum class SymegMessage : int {
+  None = 0,
+  ParameterError = 1,
+  OneByOne = 2,
+  NotConverged = 5,
+  WronglyDefinite = 6,
+};
+
+inline bool isFatal(SymegMessage m) {
+  return m == SymegMessage::ParameterError || m == SymegMessage::WronglyDefinite;
+}
+
+// The message and, for a parameter error, which parameters were wrong.
 struct SymegOutcome {
-  int message = 0;
+  SymegMessage message = SymegMessage::None;
   bool badNN = false;
   bool badMode = false;
   bool badNum = false;

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/globals/views.h"
 #include "engine/korva/shells.h"
 #include "engine/korva/ssapar.h"
-#include "engine/korva/views.h"
 
 namespace engine::korva {
 

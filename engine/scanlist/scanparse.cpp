@@ -9,6 +9,7 @@
 #include "engine/globals/numeric.h"
 #include "engine/util/listing.h"
 #include "engine/util/lists.h"
+#include "engine/util/messages.h"
 #include "engine/util/recovery.h"
 
 namespace engine {
@@ -18,7 +19,6 @@ namespace {
 // formats (five digits at most) and are refused.
 constexpr int kMaxPosition = 99999;
 
-constexpr std::string_view kNotANumberFmt = "(' **Error** : ',A,' Not a number')";
 constexpr std::string_view kInsteadOfFmt = "(' **Error** : ',A,' instead of ',A)";
 constexpr std::string_view kTooManyNamesFmt =
     "(' **Error** : The number of variables defined in sentence',/,'            ',A,"

@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/globals/views.h"
 #include "engine/util/inputsec.h"
 #include "engine/util/listing.h"
+#include "engine/util/messages.h"
 
 namespace engine {
 namespace {
@@ -44,7 +46,8 @@ bool planFits(EngineState& st, const ScanPlan& plan, int capacity) {
 }
 
 bool SCNRD(EngineState& st, const ScanPlan& plan, std::span<float> X, int NCASE,
-           std::span<const Name8> NAMES, format::RecordSource& in, float BLANK) {
+           std::span<const Name8> NAMES, const SectionFile& file, float BLANK) {
+  format::RecordSource& in = *st.UNITS.source(file.unit);
   const format::Format recordFormat = format::Format::parse(plan.recordFormat);
   std::string buffer(static_cast<size_t>(plan.bufferLength), ' ');
   std::vector<format::Item> segments;
@@ -53,9 +56,11 @@ bool SCNRD(EngineState& st, const ScanPlan& plan, std::span<float> X, int NCASE,
     segments.push_back(format::Item::text(buffer.data() + start, length));
     start += static_cast<size_t>(length);
   }
+  const MatView<float> cases(X.data(), NCASE, static_cast<int>(NAMES.size()));
   int warnings = 0;
   for (int i = 1; i <= NCASE; ++i) {
     const format::ReadStatus status = format::FMTRD(in, recordFormat, segments);
+    if (reportUnreadFile(st, file)) return false;
     if (status == format::ReadStatus::ReadError) {
       errorAt(st, kReadErrorFmt, Fields(), 1, 0);
       return false;
@@ -67,7 +72,7 @@ bool SCNRD(EngineState& st, const ScanPlan& plan, std::span<float> X, int NCASE,
     for (const ScanField& field : plan.fields) {
       const std::string_view text =
           std::string_view(buffer).substr(field.first - 1, field.last - field.first + 1);
-      float& x = X[static_cast<size_t>(i - 1) + static_cast<size_t>(field.column - 1) * NCASE];
+      float& x = cases.at(i, field.column);
       if (field.numeric && allBlank(text)) {
         x = BLANK;
       } else if (!convert(field, text, x)) {

@@ -5,6 +5,7 @@
 
 #include "engine/globals/engine_state.h"
 #include "engine/scanlist/scanplan.h"
+#include "engine/util/inputsec.h"
 #include "format/format.h"
 
 namespace engine {
@@ -13,12 +14,12 @@ namespace engine {
 // the `capacity` characters of the section's format buffer.
 bool planFits(EngineState& st, const ScanPlan& plan, int capacity);
 
-// Reads cases 1..NCASE from `in` into X (case i, variable j at word
-// (i - 1) + (j - 1) * NCASE of X, counted from 0). A blank numeric field
+// Reads cases 1..NCASE from the open file into X, an NCASE x NAMES.size() column-major
+// matrix (case i, variable j at element (i, j)). A blank numeric field
 // takes BLANK; an illegal field takes the missing value with a warning.
-// A read error or the end of the file is reported and stops the reading
-// (the cases read so far stay); false then.
+// A read error, the end of the file or a reading stopped early is reported
+// and stops the reading (the cases read so far stay); false then.
 bool SCNRD(EngineState& st, const ScanPlan& plan, std::span<float> X, int NCASE,
-           std::span<const Name8> NAMES, format::RecordSource& in, float BLANK);
+           std::span<const Name8> NAMES, const SectionFile& file, float BLANK);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/globals/blanks.h"
 #include "engine/globals/vec1.h"
 #include "engine/scanlist/scanfield.h"
 
@@ -56,12 +57,6 @@ struct DATINP {
   Vec1<Label> CLTEXT = Vec1<Label>(MAXCLAB, blanks<LABLEN>());
   Vec1<int32_t> CLLAST = Vec1<int32_t>(MAXCLAB, 0);
 
-  template <size_t N>
-  static std::array<char, N> blanks() {
-    std::array<char, N> a;
-    a.fill(' ');
-    return a;
-  }
   // The default intervals of a variable: only the missing-value code itself.
   static Intervals missingOnly() {
     Intervals v{};

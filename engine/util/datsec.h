@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/globals/engine_state.h"
-#include "format/format.h"
+#include "engine/util/inputsec.h"
 
 namespace engine {
 
@@ -28,12 +28,13 @@ void MISAPP(EngineState& st, int V);
 // and the run is free of errors.
 void dataEnd(EngineState& st);
 // Counts the cases of the open data file (DNREC lines each) into DNCASE and
-// rewinds it by opening the file `name` again; false when that fails.
-bool DATCNT(EngineState& st, std::string_view name);
+// rewinds it by opening the file again; false when the file could not be
+// read to its end or opened again.
+bool DATCNT(EngineState& st, const SectionFile& file);
 // Reads the cases with DFORM or list-directed (DATRD) or through the scan
 // list (DATSCR).
-void DATRD(EngineState& st, std::string_view name);
-void DATSCR(EngineState& st, std::string_view name);
+void DATRD(EngineState& st, const SectionFile& file);
+void DATSCR(EngineState& st, const SectionFile& file);
 
 // The missing-value code, the value of the scalar "_MISS".
 float MISVAL(const EngineState& st);

@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/addutil/sentence.h"
 #include "engine/util/datsec.h"
 #include "engine/util/inputsec.h"
 #include "engine/util/listing.h"
 #include "engine/util/lists.h"
+#include "engine/util/messages.h"
 #include "engine/util/recovery.h"
 
 namespace engine {
@@ -16,8 +18,6 @@ namespace {
 
 using std::string_view_literals::operator""sv;
 
-constexpr std::string_view kNoVariablesFmt = "(' **Error** No variable list supplied')";
-constexpr std::string_view kUndeclaredFmt = "(' **Error** Undeclared Variable : ',A)";
 constexpr std::string_view kTooManyVarLabelsFmt =
     "(' **Error** : You have more than ',I4,' variable labels')";
 constexpr std::string_view kVarTerminalFmt =
@@ -28,8 +28,6 @@ constexpr std::string_view kCategoryExpectedFmt =
 constexpr std::string_view kTooManyCatLabelsFmt =
     "(' **Error** : You have more than ',I4,' category labels')";
 constexpr std::string_view kCatTerminalFmt = "(' **Error** : Missing terminal ',A)";
-constexpr std::string_view kValueListExpectedFmt =
-    "(' **Error** : Value list expected instead of ',A)";
 
 const Name8 kQuote("'");
 const Name8 kSemicolon(";");
@@ -127,7 +125,7 @@ int DATVLB(EngineState& st) {
   if (expectAssign(st, "VARLABS") != 0) return 1;
   int p = st.SYMTAB.IPOS + 1;
   const int end = listEnd(st, p);
-  if (p == end) errorAt(st, kNoVariablesFmt, Fields(), 1, p);
+  if (p == end) errorAt(st, kNoNamesFmt, Fields(), 1, p);
   while (p < end) {
     const int first = firstOfGroup(d.NVLAB, DATINP::MAXVLAB);
     int v = 0;

@@ -11,6 +11,7 @@
 #include "engine/util/datsec.h"
 #include "engine/util/inputsec.h"
 #include "engine/util/listing.h"
+#include "engine/util/messages.h"
 #include "engine/util/rowread.h"
 
 namespace engine {
@@ -43,8 +44,6 @@ constexpr std::string_view kCountedCasesFmt =
     "            or',/,'             The format specified in FORMAT sentence is',/,'           "
     "  wrong.')";
 
-constexpr char kEndOfFileMark = 26;
-
 void setNcasesScalar(EngineState& st) {
   st.SCLTAB.SCLSET(Name8("_NCASES"), static_cast<float>(st.DATINP.DNCASE));
 }
@@ -63,10 +62,6 @@ bool fitsWorkspace(EngineState& st, int lines) {
   return false;
 }
 
-format::RecordSource& dataSource(EngineState& st) {
-  return *st.UNITS.source(st.DATINP.DUNIT);
-}
-
 // The counting format: skip DNREC - 1 lines, then take one character.
 std::string countingFormat(int32_t nrec) {
   if (nrec < 2) return "(       a)";
@@ -76,7 +71,7 @@ std::string countingFormat(int32_t nrec) {
 
 }  // namespace
 
-bool DATCNT(EngineState& st, std::string_view name) {
+bool DATCNT(EngineState& st, const SectionFile& file) {
   DATINP& d = st.DATINP;
   if (int64_t{d.DNREC} - 1 > 999) {
     errorAt(st, kWrongRecordsFmt, Fields(), 2, 0);
@@ -87,35 +82,39 @@ bool DATCNT(EngineState& st, std::string_view name) {
   const format::Item item = format::Item::text(&ch, 1);
   int32_t count = 0;
   char last = ' ';
-  while (format::FMTRD(dataSource(st), counting, {&item, 1}) == format::ReadStatus::Ok) {
+  format::RecordSource& in = *st.UNITS.source(file.unit);
+  while (format::FMTRD(in, counting, {&item, 1}) == format::ReadStatus::Ok) {
     ++count;
     last = ch;
   }
+  if (reportUnreadFile(st, file)) return false;
   d.DNCASE = last == kEndOfFileMark ? count - 1 : count;
-  return rewindSectionFile(st, d.DUNIT, name);
+  return rewindSectionFile(st, file);
 }
 
-void DATRD(EngineState& st, std::string_view name) {
+void DATRD(EngineState& st, const SectionFile& file) {
   DATINP& d = st.DATINP;
   bool counted = false;
   if (d.DNCASE < 1) {
-    if (!DATCNT(st, name)) return;
+    if (!DATCNT(st, file)) return;
     counted = true;
   }
   if (fitsWorkspace(st, 4)) {
     const format::Format caseFormat =
         format::Format::parse(std::string_view(d.DFORM.data(), d.DFORM.size()));
     const format::ReadStatus status =
-        readRows(dataSource(st), st.MATINP.FREEFM == 1 ? nullptr : &caseFormat,
+        readRows(*st.UNITS.source(file.unit), st.MATINP.FREEFM == 1 ? nullptr : &caseFormat,
                  std::span(st.WORK.data(), st.WORK.size()), std::max(d.DNCASE, 0), st.VARDIC.NVAR);
-    if (status == format::ReadStatus::ReadError) errorAt(st, kReadingDataFmt, Fields(), 3, 0);
-    if (status == format::ReadStatus::EndOfFile)
+    const bool stopped = reportUnreadFile(st, file);
+    if (!stopped && status == format::ReadStatus::ReadError)
+      errorAt(st, kReadingDataFmt, Fields(), 3, 0);
+    if (!stopped && status == format::ReadStatus::EndOfFile)
       errorAt(st, counted ? kCountedCasesFmt : kTooManyCasesFmt, Fields(), counted ? 14 : 3, 0);
   }
   setNcasesScalar(st);
 }
 
-void DATSCR(EngineState& st, std::string_view name) {
+void DATSCR(EngineState& st, const SectionFile& file) {
   DATINP& d = st.DATINP;
   if (d.DNREC == 1) {
     d.DNREC = d.DSCREC;
@@ -129,10 +128,10 @@ void DATSCR(EngineState& st, std::string_view name) {
   if (!planFits(st, plan, DATINP::FMTLEN)) return;
   d.DFORM.fill(' ');
   std::copy(plan.recordFormat.begin(), plan.recordFormat.end(), d.DFORM.begin());
-  if (d.DNCASE < 1 && !DATCNT(st, name)) return;
+  if (d.DNCASE < 1 && !DATCNT(st, file)) return;
   if (!fitsWorkspace(st, 2)) return;
   SCNRD(st, plan, std::span(st.WORK.data(), st.WORK.size()), std::max(d.DNCASE, 0),
-        st.VARDIC.VNAME.first(st.VARDIC.NVAR), dataSource(st), d.DBLANK);
+        st.VARDIC.VNAME.first(st.VARDIC.NVAR), file, d.DBLANK);
   setNcasesScalar(st);
 }
 
@@ -148,13 +147,14 @@ void dataEnd(EngineState& st) {
     errorAt(st, kBadNumberOfVariablesFmt, Fields().i(st.VARDIC.NVAR), 3, 0);
     return;
   }
-  const std::string_view name(d.DFNAME.data(),
-                              static_cast<size_t>(std::clamp(d.DFNLEN, 0, DATINP::FNMLEN)));
-  if (!openSectionFile(st, d.DUNIT, name, kOpenErrorFmt)) return;
+  const SectionFile file{
+      d.DUNIT, std::string_view(d.DFNAME.data(),
+                                static_cast<size_t>(std::clamp(d.DFNLEN, 0, DATINP::FNMLEN)))};
+  if (!openSectionFile(st, file, kOpenErrorFmt)) return;
   if (d.DSCAN == 1) {
-    DATSCR(st, name);
+    DATSCR(st, file);
   } else {
-    DATRD(st, name);
+    DATRD(st, file);
   }
   st.UNITS.close(d.DUNIT);
 }

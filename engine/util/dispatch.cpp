@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/addutil/sentence.h"
+#include "engine/for/for_blocks.h"
 #include "engine/util/listing.h"
 #include "engine/util/reader.h"
 #include "engine/util/recovery.h"
@@ -20,6 +21,12 @@ int sectionNumber(const Name8& name) {
   return 0;
 }
 
+// Moves IPOS to the next "$" (or past the last symbol) without any message.
+void skipSection(EngineState& st) {
+  SymbolTable& s = st.SYMTAB;
+  while (s.IPOS <= s.NSYM && !(s.SYM(s.IPOS) == Name8("$"))) s.IPOS += 1;
+}
+
 void reportIllegalSection(EngineState& st) {
   SymbolTable& s = st.SYMTAB;
   errorAt(st, "(' **Error** Illegal Section Name : ',A)", Fields().a(s.SYM(s.IPOS)), 1, s.IPOS);
@@ -30,15 +37,6 @@ void reportIllegalSection(EngineState& st) {
 }
 
 }  // namespace
-
-void skipSection(EngineState& st) {
-  SymbolTable& s = st.SYMTAB;
-  while (s.IPOS <= s.NSYM && !(s.SYM(s.IPOS) == Name8("$"))) s.IPOS += 1;
-}
-
-int noForBlock(EngineState&, int) {
-  return 0;
-}
 
 void SECDSP(EngineState& st) {
   SymbolTable& s = st.SYMTAB;
@@ -57,7 +55,7 @@ void SECDSP(EngineState& st) {
     const SectionEntry& entry = kSectionTable[static_cast<size_t>(number - 1)];
     int name = s.IPOS;
     if (entry.advance) s.IPOS += 1;
-    if (entry.routine) entry.routine(st);
+    entry.routine(st);
     // A section must move on; one that did not is skipped, so that the
     // dispatcher can never meet the same name again.
     if (s.IPOS <= name) {
@@ -70,19 +68,18 @@ void SECDSP(EngineState& st) {
 void CMDRUN(EngineState& st) {
   DRKSET(st);
   SymbolTable& s = st.SYMTAB;
-  for (;;) {
-    int k = kForBlocks.findFor ? kForBlocks.findFor(st, s.IPOS) : 0;
-    if (k <= 0 || !kForBlocks.codeFor || !kForBlocks.doFor) break;
+  for (int k = FNDFOR(st, s.IPOS); k > 0; k = FNDFOR(st, s.IPOS)) {
     int e = 0;
-    kForBlocks.codeFor(st, k, e);
+    CODFOR(st, k, e);
     SECDSP(st);
-    kForBlocks.doFor(st, k, e);
+    DOFOR(st, k, e);
     s.IPOS = std::max(e, k) + 1;
   }
   SECDSP(st);
 }
 
-int runEngine(std::istream& in, std::ostream& out, std::ostream* listing, size_t workspaceWords) {
+int runEngine(std::istream& in, std::ostream& out, std::ostream* listing, size_t workspaceWords,
+              std::ostream* errors) {
   auto st = std::make_unique<EngineState>(in, out, listing);
   if (!st->WORK.take(workspaceWords)) {
     if (format::RecordSink* console = st->UNITS.sink(st->RUNCTL.OUTUNI))
@@ -96,10 +93,13 @@ int runEngine(std::istream& in, std::ostream& out, std::ostream* listing, size_t
     else
       LSTWR(*st, "('  _',I4,' errors_')", Fields().i(st->RUNCTL.NERR));
   } catch (const EngineHalt&) {
-    // mystop has written its message; the run ends here.
+    // mystop has written its message, or the script could not be read
+    // whole; the run ends here.
   }
   st->UNITS.flush();
-  return 0;
+  if (st->unreadScript.empty()) return 0;
+  if (errors) *errors << "korva: " << st->unreadScript << "\n";
+  return 1;
 }
 
 }  // namespace engine

@@ -6,14 +6,14 @@
 #include "engine/globals/numeric.h"
 #include "engine/util/list_elements.h"
 #include "engine/util/lists.h"
+#include "engine/util/messages.h"
 
 namespace engine {
 
 using lists::Extent;
+using lists::kMaxCount;
 
 namespace {
-
-constexpr int64_t kMaxCount = 1000000000;
 
 void add(int& count, int64_t n) {
   count = static_cast<int>(std::min(count + n, kMaxCount));
@@ -30,8 +30,7 @@ bool withinIntRange(EngineState& st, float v, int k) {
 // The count a range adds to a number list.
 int64_t numberRangeCount(EngineState& st, float v, float w, int k) {
   if (v > w) {
-    errorAt(st, "(' **Error** Decreasing values in TO-list : ',F8.3,1X,A2,1X,F8.3)",
-            Fields().r(v).a(st.SYMTAB.SYM(k)).r(w), 1, k);
+    errorAt(st, kDecreasingValuesFmt, Fields().r(v).a(st.SYMTAB.SYM(k)).r(w), 1, k);
     return 0;
   }
   if (v == w) return 0;
@@ -49,7 +48,7 @@ void FORNUM(EngineState& st, int P, std::span<Name8> DELIMS, int ND, int& COUNT,
   const SymbolTable& s = st.SYMTAB;
   COUNT = 0;
   Extent list;
-  bool any = lists::findExtent(st, DELIMS, ND, P, lists::kNoValues, list);
+  bool any = lists::findExtent(st, DELIMS, ND, P, kNoValuesFmt, list);
   LAST = list.last;
   if (!any) return;
   float previous = 0.0f;
@@ -84,19 +83,19 @@ void FORNAM(EngineState& st, int P, std::span<Name8> DELIMS, int ND, int& COUNT,
   const SymbolTable& s = st.SYMTAB;
   COUNT = 0;
   Extent list;
-  bool any = lists::findExtent(st, DELIMS, ND, P, lists::kNoNames, list);
+  bool any = lists::findExtent(st, DELIMS, ND, P, kNoNamesFmt, list);
   LAST = list.last;
   if (!any) return;
   for (int k = list.first; k <= list.last;) {
     if (!isForRangeWord(s.SYM(k))) {
       if (s.isNumber(k))
-        errorAt(st, lists::kNumberAsName, Fields().i(truncateToInt(s.SYMVAL(k))), 1, k);
+        errorAt(st, kNumberAsNameFmt, Fields().i(truncateToInt(s.SYMVAL(k))), 1, k);
       add(COUNT, 1);
       k += 1;
       continue;
     }
     if (k == list.first || k == list.last) {
-      lists::reportToAtEdge(st, "(' **Error** in Syntax of TO-list : ',2A)", list, k);
+      lists::reportToAtEdge(st, kNewNameToSyntaxFmt, list, k);
       k += 1;
       continue;
     }
@@ -109,14 +108,14 @@ void FORNAM(EngineState& st, int P, std::span<Name8> DELIMS, int ND, int& COUNT,
       add(COUNT, int64_t{i2} - i1);
       k += 2;
     } else if (ok) {
-      errorAt(st, lists::kDecreasingNames, lists::rangeFields(st, k), 1, k);
+      errorAt(st, kDecreasingNamesFmt, lists::rangeFields(st, k), 1, k);
       k += 1;
     } else if (len > 0) {
       warningAt(st, "(' **Warning** Same Name in TO-list : ',3A)", lists::rangeFields(st, k), 1, k);
       k += 2;
     } else {
       if (!s.isNumber(k - 1) && !s.isNumber(k + 1))
-        warningAt(st, lists::kIncorrectTo, lists::rangeFields(st, k), 1, k);
+        warningAt(st, kIncorrectToFmt, lists::rangeFields(st, k), 1, k);
       k += 1;
     }
   }

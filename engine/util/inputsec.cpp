@@ -8,6 +8,7 @@
 #include "engine/addutil/sentence.h"
 #include "engine/util/listing.h"
 #include "engine/util/recovery.h"
+#include "format/program.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,10 @@ const SectionKeyword* findKeyword(std::span<const SectionKeyword> keywords, cons
 }
 
 constexpr std::string_view kUnreadableFmt = "(' **Error** : File  ',A,' cannot be read.')";
+constexpr std::string_view kLongLineFmt =
+    "(' **Error** : File  ',A,' line ',A,' is longer than ',A,' characters.')";
+constexpr std::string_view kLargeFileFmt =
+    "(' **Error** : File  ',A,' is larger than ',A,' characters.')";
 
 }  // namespace
 
@@ -51,15 +56,6 @@ void runSentences(EngineState& st, std::span<const SectionKeyword> keywords,
     SKIPSC(st, flag);
     if (flag == 1) return;
   }
-}
-
-int expectAssign(EngineState& st, std::string_view sentence) {
-  int32_t& ipos = st.SYMTAB.IPOS;
-  ++ipos;
-  if (isAssignSign(st, ipos)) return 0;
-  LSTWR(st, kNotFollowedFmt, Fields().a(sentence));
-  LINEAT(st, ipos);
-  return 1;
 }
 
 int readUnitSentence(EngineState& st, int32_t& unit) {
@@ -103,15 +99,15 @@ std::string fileName(std::string_view name) {
   return std::string(end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1));
 }
 
-bool rewindSectionFile(EngineState& st, int unit, std::string_view name) {
-  if (st.UNITS.openInput(unit, fileName(name))) return true;
-  errorAt(st, kUnreadableFmt, Fields().a(name), 1, 0);
+bool rewindSectionFile(EngineState& st, const SectionFile& file) {
+  if (st.UNITS.openInput(file.unit, fileName(file.name))) return true;
+  errorAt(st, kUnreadableFmt, Fields().a(file.name), 1, 0);
   return false;
 }
 
-bool openSectionFile(EngineState& st, int unit, std::string_view name,
-                     std::string_view openErrorFmt) {
+bool openSectionFile(EngineState& st, const SectionFile& file, std::string_view openErrorFmt) {
   constexpr std::string_view kMissingFileFmt = "(' **Error** : File  ',A,' does not exist.')";
+  const std::string_view name = file.name;
   const std::filesystem::path path{fileName(name)};
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
@@ -125,9 +121,30 @@ bool openSectionFile(EngineState& st, int unit, std::string_view name,
   }
   // A directory or a file without read permission is reported in the listing
   // instead of ending the run.
-  if (std::filesystem::is_directory(status) || !st.UNITS.openInput(unit, path.string())) {
+  if (std::filesystem::is_directory(status) || !st.UNITS.openInput(file.unit, path.string())) {
     errorAt(st, kUnreadableFmt, Fields().a(name), 1, 0);
     return false;
+  }
+  return true;
+}
+
+bool reportUnreadFile(EngineState& st, const SectionFile& file) {
+  const BoundedInput* bounds = st.UNITS.bounds(file.unit);
+  if (bounds == nullptr || bounds->stop() == BoundedInput::Stop::None) return false;
+  switch (bounds->stop()) {
+    case BoundedInput::Stop::ReadFailed:
+      errorAt(st, kUnreadableFmt, Fields().a(file.name), 1, 0);
+      break;
+    case BoundedInput::Stop::RecordTooLong:
+      errorAt(st, kLongLineFmt,
+              Fields()
+                  .a(file.name)
+                  .a(std::to_string(bounds->record()))
+                  .a(std::to_string(format::kMaxRecord)),
+              1, 0);
+      break;
+    default:
+      errorAt(st, kLargeFileFmt, Fields().a(file.name).a(std::to_string(bounds->maxChars())), 1, 0);
   }
   return true;
 }

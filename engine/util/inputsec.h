@@ -24,10 +24,6 @@ struct SectionKeyword {
 void runSentences(EngineState& st, std::span<const SectionKeyword> keywords,
                   std::string_view illegalKeywordFmt);
 
-// Moves IPOS to the symbol after the keyword, which must be "=", IS or ARE;
-// otherwise writes the message naming `sentence` and returns ERR 1.
-int expectAssign(EngineState& st, std::string_view sentence);
-
 // Reads `KEY = n` into `unit`, refusing the engine's own units with a counted
 // error (the unit is then unchanged). Returns ERR as a handler does.
 int readUnitSentence(EngineState& st, int32_t& unit);
@@ -41,30 +37,28 @@ int readQuotedSentence(EngineState& st, std::string_view key, std::span<char> de
 // times the pieces) and the flag that the file is to be read. Returns ERR.
 int readFileSentence(EngineState& st, std::span<char> name, int32_t& length, int32_t& given);
 
-// Opens the named file (`name` may end in blanks, which are not part of the
-// file name) on `unit` for reading: the inquiry, missing-file, already-open
-// and unreadable-file messages. False when the section reads nothing.
-bool openSectionFile(EngineState& st, int unit, std::string_view name,
-                     std::string_view openErrorFmt);
+// The file that a data input section reads: its unit, and its name as the
+// section keeps it (it may end in blanks, which are not part of the name).
+struct SectionFile {
+  int unit;
+  std::string_view name;
+};
+
+// Opens the file for reading: the inquiry, missing-file and unreadable-file
+// messages. False when the section reads nothing.
+bool openSectionFile(EngineState& st, const SectionFile& file, std::string_view openErrorFmt);
 
 // The file name without its trailing blanks.
 std::string fileName(std::string_view name);
 
 // Reads the open file again from its start by opening it anew; false, with
 // the unreadable-file error, when that fails.
-bool rewindSectionFile(EngineState& st, int unit, std::string_view name);
+bool rewindSectionFile(EngineState& st, const SectionFile& file);
 
-// Messages that both sections write.
-inline constexpr std::string_view kNotFollowedFmt =
-    "(' **Error** : ',A,' sentence not followed',' by IS or ARE or =')";
-inline constexpr std::string_view kTooManyVariablesFmt =
-    "(' **Error** : The number of variables defined in sentence',/,'            ',A,' : ',I5,"
-    "' is greater than : ',I5)";
-inline constexpr std::string_view kBadNumberOfVariablesFmt =
-    "(' **Error** : Bad number of variables : ',I4,/,'             Have you forgotten to use "
-    "sentence ''NVARS'' ?',/,'             or sentence ''NAMES'' ?')";
-inline constexpr std::string_view kTooManyCasesFmt =
-    "(' **Error** : The number of cases specified',/,'             in NCASES sentence is "
-    "greater',/,'             than it is really')";
+// After reading the file: true, with the file's error counted, when the
+// reading stopped early at a read failure, at a line longer than a record
+// may be or at the size limit of a file. The rows read so far are not to be
+// trusted then, and the caller reports nothing more.
+bool reportUnreadFile(EngineState& st, const SectionFile& file);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Pieces shared by the list readers.
 #include "engine/util/list_elements.h"
 
+#include "engine/util/messages.h"
 #include "engine/util/recovery.h"
 
 namespace engine::lists {
@@ -34,7 +35,7 @@ bool signedNumber(const EngineState& st, int k, int last, float& value, int& use
 }
 
 void reportNotANumber(EngineState& st, int k) {
-  errorAt(st, kNotANumber, Fields().a(st.SYMTAB.SYM(k)), 1, k);
+  errorAt(st, kNotANumberInListFmt, Fields().a(st.SYMTAB.SYM(k)), 1, k);
 }
 
 void reportToAtEdge(EngineState& st, std::string_view fmt, const Extent& list, int k) {

@@ -1,5 +1,5 @@
 // Pieces shared by the list readers: the list's extent, signed numbers and
-// the messages every reader writes.
+// the reports every reader writes.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +8,13 @@
 
 #include "engine/globals/engine_state.h"
 #include "engine/util/listing.h"
+#include "engine/util/messages.h"
 
 namespace engine::lists {
+
+// Where a list's count of elements stops growing: counts never overflow, and
+// no list of the command language comes near it.
+inline constexpr int64_t kMaxCount = 1000000000;
 
 // The symbols P..last of one list.
 struct Extent {
@@ -21,15 +26,6 @@ struct Extent {
 // empty list, `emptyFmt`) when it has no symbols.
 bool findExtent(EngineState& st, std::span<Name8> DELIMS, int ND, int P, std::string_view emptyFmt,
                 Extent& list);
-
-constexpr std::string_view kNoNames = "(' **Error** No variable list supplied')";
-constexpr std::string_view kNoValues = "(' **Error** No value list supplied')";
-constexpr std::string_view kNumberAsName = "(' **Error** Number as Name is prohibited : ',I8)";
-constexpr std::string_view kUndeclared = "(' **Error** Undeclared Variable : ',A)";
-constexpr std::string_view kDecreasingNames = "(' **Error** Decreasing order in TO-list : ',3A)";
-constexpr std::string_view kNotANumber = "(' **Error** Not a number : ',A)";
-constexpr std::string_view kIncorrectTo = "(' **Warning** Incorrect use of TO Convention : ',3A)";
-constexpr std::string_view kToSyntaxDeclared = "(' **Error** in TO-list Syntax : ',2A)";
 
 bool isSign(const Name8& w);
 // A number, optionally after a sign symbol, at k (not past `last`): its value

@@ -50,6 +50,10 @@ void LSTWR(EngineState& st, std::string_view fmt, const Fields& f) {
   WRITEU(st, st.RUNCTL.LSTUNI, fmt, f);
 }
 
+void writeResults(EngineState& st, std::string_view fmt, const Fields& f) {
+  WRITEU(st, st.RUNCTL.OUTUNI, fmt, f);
+}
+
 void ERRCNT(EngineState& st, int N) {
   st.RUNCTL.NERR += 1;
   st.RUNCTL.ERRFLG = 1;
@@ -58,10 +62,10 @@ void ERRCNT(EngineState& st, int N) {
 
 namespace {
 
-constexpr std::string_view kNarrowRule = "('1',/,/,40(' -'),/,/)";
-constexpr std::string_view kNarrowTitle = "(' ',4A8,7X,2A8,5X,A8,2X,'PAGE',I4,/,/)";
-constexpr std::string_view kWideRule = "('1',/,/,63(' -'),/,/)";
-constexpr std::string_view kWideTitle = "(' ',7A8,A4,8X,2A8,5X,A8,5X,'PAGE',I4,/,/)";
+constexpr std::string_view kNarrowRuleFmt = "('1',/,/,40(' -'),/,/)";
+constexpr std::string_view kNarrowTitleFmt = "(' ',4A8,7X,2A8,5X,A8,2X,'PAGE',I4,/,/)";
+constexpr std::string_view kWideRuleFmt = "('1',/,/,63(' -'),/,/)";
+constexpr std::string_view kWideTitleFmt = "(' ',7A8,A4,8X,2A8,5X,A8,5X,'PAGE',I4,/,/)";
 
 // The 8-line page header; the field between time and PAGE is left blank.
 void writePageHeader(EngineState& st) {
@@ -76,8 +80,8 @@ void writePageHeader(EngineState& st) {
   }
   f.a(std::string_view(rc.DATSTR).substr(0, 8)).a(std::string_view(rc.TIMSTR).substr(0, 8));
   f.a(std::string(8, ' ')).i(rc.PAGENO);
-  LSTWR(st, narrow ? kNarrowRule : kWideRule);
-  LSTWR(st, narrow ? kNarrowTitle : kWideTitle, f);
+  LSTWR(st, narrow ? kNarrowRuleFmt : kWideRuleFmt);
+  LSTWR(st, narrow ? kNarrowTitleFmt : kWideTitleFmt, f);
 }
 
 }  // namespace
@@ -100,12 +104,12 @@ void PAGCHK(EngineState& st, int N) {
 }
 
 void LINEAT(EngineState& st, int P) {
-  constexpr std::string_view kAtLine = "('           ---- At line No. _',I3,'_')";
+  constexpr std::string_view kAtLineFmt = "('           ---- At line No. _',I3,'_')";
   const SymbolTable& s = st.SYMTAB;
   int last = std::min(s.NLINE, SymbolTable::MAXLIN) - 1;
   for (int b = 1; b <= last; ++b) {
     if (s.LINSTA(b) + 1 <= P && P <= s.LINSTA(b + 1)) {
-      LSTWR(st, kAtLine, Fields().i(b));
+      LSTWR(st, kAtLineFmt, Fields().i(b));
       PAGCHK(st, 1);
       return;
     }

@@ -60,6 +60,8 @@ class Fields {
 void WRITEU(EngineState& st, int unit, std::string_view fmt, const Fields& f = Fields());
 // The same on the listing unit LSTUNI. Does not count lines: call PAGCHK.
 void LSTWR(EngineState& st, std::string_view fmt, const Fields& f = Fields());
+// The same on the results unit OUTUNI.
+void writeResults(EngineState& st, std::string_view fmt, const Fields& f = Fields());
 
 // Counts an error of N listing lines: NERR + 1, ERRFLG = 1, then PAGCHK(N).
 void ERRCNT(EngineState& st, int N);
@@ -77,8 +79,9 @@ void errorAt(EngineState& st, std::string_view fmt, const Fields& f, int lines, 
 // warningAt (also for cautions): the message, LINEAT(p), PAGCHK(lines).
 void warningAt(EngineState& st, std::string_view fmt, const Fields& f, int lines, int p);
 
-// Thrown by mystop only; caught by the engine's run function, which ends the
-// run there. Sections never catch it.
+// Thrown by mystop and by the reader of a script that cannot be read whole;
+// caught by the engine's run function, which ends the run there. Sections
+// never catch it.
 struct EngineHalt {};
 // Writes MSG list-directed to the listing (a blank, then MSG), a line holding
 // one blank to the console, and ends the run: no summary, exit status 0.

@@ -5,14 +5,14 @@
 
 #include "engine/globals/numeric.h"
 #include "engine/util/list_elements.h"
+#include "engine/util/messages.h"
 
 namespace engine {
 
 using lists::Extent;
+using lists::kMaxCount;
 
 namespace {
-
-constexpr int64_t kMaxCount = 1000000000;
 
 // Appends one entry at position ++count of `table` when it fits.
 template <class T>
@@ -48,7 +48,7 @@ int newNameRange(EngineState& st, int k, std::span<Name8> NAMES, int& NOUT) {
     return k + 2;
   }
   if (ok) {
-    errorAt(st, lists::kDecreasingNames, lists::rangeFields(st, k), 1, k);
+    errorAt(st, kDecreasingNamesFmt, lists::rangeFields(st, k), 1, k);
     return k + 1;
   }
   if (len > 0) {
@@ -56,12 +56,12 @@ int newNameRange(EngineState& st, int k, std::span<Name8> NAMES, int& NOUT) {
     return k + 2;
   }
   if (!s.isNumber(k - 1) && !s.isNumber(k + 1))
-    warningAt(st, lists::kIncorrectTo, lists::rangeFields(st, k), 1, k);
+    warningAt(st, kIncorrectToFmt, lists::rangeFields(st, k), 1, k);
   return k + 1;
 }
 
 void reportNumberAsName(EngineState& st, int k) {
-  errorAt(st, lists::kNumberAsName, Fields().i(truncateToInt(st.SYMTAB.SYMVAL(k))), 1, k);
+  errorAt(st, kNumberAsNameFmt, Fields().i(truncateToInt(st.SYMTAB.SYMVAL(k))), 1, k);
 }
 
 // First position of `name` in DICT, 0 when absent.
@@ -76,14 +76,14 @@ void NEWLST(EngineState& st, std::span<Name8> NAMES, int& NOUT, std::span<Name8>
   SymbolTable& s = st.SYMTAB;
   NOUT = 0;
   Extent list;
-  if (!lists::findExtent(st, DELIMS, ND, s.IPOS, lists::kNoNames, list)) {
+  if (!lists::findExtent(st, DELIMS, ND, s.IPOS, kNoNamesFmt, list)) {
     s.IPOS = list.last;
     return;
   }
   for (int k = list.first; k <= list.last;) {
     if (isRangeWord(s.SYM(k))) {
       if (k == list.first || k == list.last) {
-        lists::reportToAtEdge(st, "(' **Error** in Syntax of TO-list : ',2A)", list, k);
+        lists::reportToAtEdge(st, kNewNameToSyntaxFmt, list, k);
         k += 1;
       } else {
         k = newNameRange(st, k, NAMES, NOUT);
@@ -110,7 +110,7 @@ void readDeclaredNames(EngineState& st, std::span<const Name8> DICT, std::span<N
   const SymbolTable& s = st.SYMTAB;
   NOUT = 0;
   Extent list;
-  if (!lists::findExtent(st, DELIMS, ND, P, lists::kNoNames, list)) {
+  if (!lists::findExtent(st, DELIMS, ND, P, kNoNamesFmt, list)) {
     P = list.last;
     return;
   }
@@ -118,16 +118,16 @@ void readDeclaredNames(EngineState& st, std::span<const Name8> DICT, std::span<N
   for (int k = list.first; k <= list.last;) {
     const Name8& w = s.SYM(k);
     if (isRange(w) && (k == list.first || k == list.last)) {
-      lists::reportToAtEdge(st, lists::kToSyntaxDeclared, list, k);
+      lists::reportToAtEdge(st, kToSyntaxFmt, list, k);
       k += 1;
     } else if (isRange(w)) {
       int j = firstIndex(DICT, s.SYM(k + 1));
       if (j == 0) {
-        errorAt(st, lists::kUndeclared, Fields().a(s.SYM(k + 1)), 1, k + 1);
+        errorAt(st, kUndeclaredFmt, Fields().a(s.SYM(k + 1)), 1, k + 1);
       } else if (last != 0 && j >= last) {
         for (int v = last + 1; v <= j; ++v) append(IDX, NOUT, v);
       } else if (last != 0) {
-        errorAt(st, lists::kDecreasingNames, lists::rangeFields(st, k), 1, k);
+        errorAt(st, kDecreasingNamesFmt, lists::rangeFields(st, k), 1, k);
       }
       last = j;
       k += 2;
@@ -138,7 +138,7 @@ void readDeclaredNames(EngineState& st, std::span<const Name8> DICT, std::span<N
     } else {
       last = firstIndex(DICT, w);
       if (last == 0)
-        errorAt(st, lists::kUndeclared, Fields().a(w), 1, k);
+        errorAt(st, kUndeclaredFmt, Fields().a(w), 1, k);
       else
         append(IDX, NOUT, last);
       k += 1;
@@ -165,7 +165,7 @@ void VALLST(EngineState& st, std::span<std::array<float, 2>> MISS, int32_t& NMIS
   constexpr int kMaxIntervals = 10;
   const SymbolTable& s = st.SYMTAB;
   Extent list;
-  if (!lists::findExtent(st, DELIMS, ND, P, lists::kNoValues, list)) {
+  if (!lists::findExtent(st, DELIMS, ND, P, kNoValuesFmt, list)) {
     P = list.last;
     return;
   }
@@ -175,7 +175,7 @@ void VALLST(EngineState& st, std::span<std::array<float, 2>> MISS, int32_t& NMIS
     float v = 0.0f;
     int used = 1;
     if (isRangeWord(s.SYM(k)) && (k == list.first || k == list.last)) {
-      lists::reportToAtEdge(st, lists::kToSyntaxDeclared, list, k);
+      lists::reportToAtEdge(st, kToSyntaxFmt, list, k);
     } else if (isRangeWord(s.SYM(k))) {
       if (!lists::signedNumber(st, k + 1, list.last, v, used)) {
         lists::reportNotANumber(st, k + 1);
@@ -207,7 +207,7 @@ void RVLLST(EngineState& st, std::span<float> VALS, int& NOUT, std::span<Name8> 
   const SymbolTable& s = st.SYMTAB;
   NOUT = 0;
   Extent list;
-  if (!lists::findExtent(st, DELIMS, ND, P, lists::kNoValues, list)) {
+  if (!lists::findExtent(st, DELIMS, ND, P, kNoValuesFmt, list)) {
     P = list.last;
     return;
   }
@@ -223,8 +223,7 @@ void RVLLST(EngineState& st, std::span<float> VALS, int& NOUT, std::span<Name8> 
       if (!lists::signedNumber(st, k + 1, list.last, w, used)) {
         lists::reportNotANumber(st, k + 1);
       } else if (previous > w) {
-        errorAt(st, "(' **Error** Decreasing values in TO-list : ',F8.3,1X,A2,1X,F8.3)",
-                Fields().r(previous).a(s.SYM(k)).r(w), 1, k);
+        errorAt(st, kDecreasingValuesFmt, Fields().r(previous).a(s.SYM(k)).r(w), 1, k);
       } else if (previous == w) {
         errorAt(st, "(' **Error** Same values in TO-list : ',F8.3,1X,A2,1X,F8.3)",
                 Fields().r(previous).a(s.SYM(k)).r(w), 1, k);

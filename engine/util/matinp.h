@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/globals/blanks.h"
 #include "engine/globals/name8.h"
 #include "engine/globals/vec1.h"
+#include "engine/globals/views.h"
 #include "engine/scanlist/scanfield.h"
 
 namespace engine {
@@ -46,18 +48,16 @@ struct MATINP {
   // work arrays behind the MNROW x MNVAR matrix.
   Vec1<float> AMAT = Vec1<float>(MAXMAT, 0.0f);
 
-  // Element (i, j) of the MNROW x MNVAR matrix, both counted from 1.
-  float& element(int i, int j) { return AMAT(i + (j - 1) * MNROW); }
-  float element(int i, int j) const { return AMAT.all()[(i - 1) + size_t(j - 1) * MNROW]; }
+  // Element (i, j) of the MNROW x MNVAR matrix, both counted from 1. Only
+  // the matrix area bounds the indices: the procedure section may name a
+  // column beyond the rows that were read.
+  float& element(int i, int j) { return AMAT(elementWord(i, j)); }
+  float element(int i, int j) const { return AMAT(elementWord(i, j)); }
   // The matrix area from word `first` (counted from 0) to its end.
   std::span<float> area(size_t first = 0) { return AMAT.all().subspan(first); }
 
-  template <size_t N>
-  static std::array<char, N> blanks() {
-    std::array<char, N> a;
-    a.fill(' ');
-    return a;
-  }
+ private:
+  int elementWord(int i, int j) const { return static_cast<int>(columnMajorWord(i, j, MNROW)) + 1; }
 };
 
 }  // namespace engine

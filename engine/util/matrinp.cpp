@@ -9,6 +9,7 @@
 #include "engine/util/inputsec.h"
 #include "engine/util/listing.h"
 #include "engine/util/lists.h"
+#include "engine/util/messages.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/globals/engine_state.h"
-#include "format/format.h"
+#include "engine/util/inputsec.h"
 
 namespace engine {
 
@@ -18,10 +18,11 @@ int MATNAM(EngineState& st);
 // matrix file read when one was named and the run is free of errors.
 void matrinpEnd(EngineState& st);
 
-// Reading the rows with MFMT or list-directed (MATRD) or through the scan
-// list (MATSCN); both report their errors. MATSGN applies CHNSIGN.
-void MATRD(EngineState& st, format::RecordSource& in);
-void MATSCN(EngineState& st, format::RecordSource& in);
+// Reading the rows of the open matrix file with MFMT or list-directed
+// (MATRD) or through the scan list (MATSCN); both report their errors.
+// MATSGN applies CHNSIGN.
+void MATRD(EngineState& st, const SectionFile& file);
+void MATSCN(EngineState& st, const SectionFile& file);
 void MATSGN(EngineState& st);
 
 }  // namespace engine

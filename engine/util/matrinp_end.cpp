@@ -10,6 +10,7 @@
 #include "engine/util/inputsec.h"
 #include "engine/util/listing.h"
 #include "engine/util/matrinp.h"
+#include "engine/util/messages.h"
 #include "engine/util/rowread.h"
 
 namespace engine {
@@ -37,9 +38,10 @@ void defaultRows(MATINP& m) {
 
 }  // namespace
 
-void MATRD(EngineState& st, format::RecordSource& in) {
+void MATRD(EngineState& st, const SectionFile& file) {
   MATINP& m = st.MATINP;
   defaultRows(m);
+  format::RecordSource& in = *st.UNITS.source(file.unit);
   format::ReadStatus status;
   if (m.FREEFM == 1) {
     status = readRows(in, nullptr, m.area(), m.MNROW, m.MNVAR);
@@ -48,19 +50,20 @@ void MATRD(EngineState& st, format::RecordSource& in) {
         format::Format::parse(std::string_view(m.MFMT.data(), m.MFMT.size()));
     status = readRows(in, &rowFormat, m.area(), m.MNROW, m.MNVAR);
   }
+  if (reportUnreadFile(st, file)) return;
   if (status == format::ReadStatus::ReadError) errorAt(st, kMatrixFormatFmt, Fields(), 3, 0);
   if (status == format::ReadStatus::EndOfFile)
     errorAt(st, kTooManyRowsFmt, Fields().i(m.MNROW), 4, 0);
 }
 
-void MATSCN(EngineState& st, format::RecordSource& in) {
+void MATSCN(EngineState& st, const SectionFile& file) {
   MATINP& m = st.MATINP;
   defaultRows(m);
   const ScanPlan plan = SCNPLN(m.MSPEC.first(m.MNVAR), m.MNREC);
   if (!planFits(st, plan, MATINP::FMTLEN)) return;
   m.MFMT.fill(' ');
   std::copy(plan.recordFormat.begin(), plan.recordFormat.end(), m.MFMT.begin());
-  SCNRD(st, plan, m.area(), m.MNROW, m.MCNAME.first(m.MNVAR), in, m.MBLANK);
+  SCNRD(st, plan, m.area(), m.MNROW, m.MCNAME.first(m.MNVAR), file, m.MBLANK);
 }
 
 void MATSGN(EngineState& st) {
@@ -91,14 +94,14 @@ void matrinpEnd(EngineState& st) {
     errorAt(st, kBadNumberOfVariablesFmt, Fields().i(m.MNVAR), 3, 0);
     return;
   }
-  const std::string_view name(m.MFNAME.data(),
-                              static_cast<size_t>(std::clamp(m.MFNLEN, 0, MATINP::FNMLEN)));
-  if (!openSectionFile(st, m.MUNIT, name, kOpenErrorFmt)) return;
-  format::RecordSource& in = *st.UNITS.source(m.MUNIT);
+  const SectionFile file{
+      m.MUNIT, std::string_view(m.MFNAME.data(),
+                                static_cast<size_t>(std::clamp(m.MFNLEN, 0, MATINP::FNMLEN)))};
+  if (!openSectionFile(st, file, kOpenErrorFmt)) return;
   if (m.MSCAN == 1) {
-    MATSCN(st, in);
+    MATSCN(st, file);
   } else {
-    MATRD(st, in);
+    MATRD(st, file);
   }
   if (m.MNCHN > 0) MATSGN(st);
   st.UNITS.close(m.MUNIT);

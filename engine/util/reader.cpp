@@ -3,40 +3,62 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "engine/globals/numeric.h"
 #include "engine/util/clock.h"
 #include "engine/util/listing.h"
+#include "format/program.h"
 
 namespace engine {
 
 namespace {
 
-constexpr std::string_view kBanner =
+constexpr std::string_view kBannerFmt =
     "(' ',/,5X,'--- D R E S K ---',14X,A11,5X,A11,5X,'PAGE',I4,/,5X,'ORVANTIS',/,3X,"
     "'DATA ANALYSIS PACKAGE',/,/,/)";
-constexpr std::string_view kRule = "(1X,79('-'))";
-constexpr std::string_view kEcho = "(1X,'_',I3,'_ ',80A1)";
-constexpr std::string_view kUnpairedClose = "(' **Error**  : Unpaired Comment Brackets')";
-constexpr std::string_view kUnpairedOpen = "(' **Error**  Unpaired Comment Brackets',/)";
-constexpr std::string_view kTooManySymbols =
+constexpr std::string_view kRuleFmt = "(1X,79('-'))";
+constexpr std::string_view kEchoFmt = "(1X,'_',I3,'_ ',80A1)";
+constexpr std::string_view kUnpairedCloseFmt = "(' **Error**  : Unpaired Comment Brackets')";
+constexpr std::string_view kUnpairedOpenFmt = "(' **Error**  Unpaired Comment Brackets',/)";
+constexpr std::string_view kTooManySymbolsFmt =
     "(' **Error** : Command Language error',/,'             Too many symbols or missing',/,"
     "'             right comment bracket(s)')";
-constexpr std::string_view kBadExponent =
+constexpr std::string_view kBadExponentFmt =
     "(' **Error** in scientific representation of a number',/,"
     "'           the exponent must be integer')";
-constexpr std::string_view kLongQuote =
+constexpr std::string_view kLongQuoteFmt =
     "(' **Error** More than',I4,' characters between quotes',/,"
     "'           or missing right quote')";
-constexpr std::string_view kMissingQuote =
+constexpr std::string_view kMissingQuoteFmt =
     "(' **Error** :  missing right quote',/,'              End of input directives reached',/,"
     "'              Execution stopped')";
 constexpr int kMaxQuote = 400;
-constexpr char kEndOfFileChar = 26;
 
 bool isDigit(char ch) {
   return ch >= '0' && ch <= '9';
+}
+
+// Why the script could not be read whole, as the end of "korva: ...".
+std::string unreadScript(const BoundedInput& bounds) {
+  switch (bounds.stop()) {
+    case BoundedInput::Stop::ReadFailed:
+      return "the script cannot be read: " + bounds.failure();
+    case BoundedInput::Stop::RecordTooLong:
+      return "line " + std::to_string(bounds.record()) + " of the script is longer than " +
+             std::to_string(format::kMaxRecord) + " characters";
+    default:
+      return "the script is larger than " + std::to_string(bounds.maxChars()) + " characters";
+  }
+}
+
+// A script that cannot be read whole ends the run before any of it runs.
+void endIfScriptUnread(EngineState& st) {
+  const BoundedInput* bounds = st.UNITS.bounds(st.RUNCTL.INUNIT);
+  if (bounds == nullptr || bounds->stop() == BoundedInput::Stop::None) return;
+  st.unreadScript = unreadScript(*bounds);
+  throw EngineHalt{};
 }
 
 // One record of the command stream (its first 80 characters), through the
@@ -49,7 +71,9 @@ bool readRecord(EngineState& st, std::string& line) {
   }
   format::RecordSource* source = st.UNITS.source(st.RUNCTL.INUNIT);
   std::string_view record;
-  if (!source || !source->next(record)) return false;
+  const bool read = source != nullptr && source->next(record);
+  endIfScriptUnread(st);
+  if (!read) return false;
   line.assign(record.substr(0, 80));
   return true;
 }
@@ -76,7 +100,7 @@ void removeComments(EngineState& st) {
     }
     if (s.ICOMNT > 0) ch = ' ';
     if (s.ICOMNT < 0) {
-      LSTWR(st, kUnpairedClose);
+      LSTWR(st, kUnpairedCloseFmt);
       ERRCNT(st, 1);
       s.ICOMNT = 0;
     }
@@ -94,11 +118,11 @@ bool nextLine(EngineState& st) {
   }
   record.resize(80, ' ');
   std::copy(record.begin(), record.end(), &s.LINE(1));
-  if (s.LINE(1) == kEndOfFileChar) {
+  if (s.LINE(1) == kEndOfFileMark) {
     st.RUNCTL.EOFFLG = 1;
     return false;
   }
-  LSTWR(st, kEcho, Fields().i(s.NLINE).texts(&s.LINE(1), 1, 80));
+  LSTWR(st, kEchoFmt, Fields().i(s.NLINE).texts(&s.LINE(1), 1, 80));
   PAGCHK(st, 1);
   if (s.NLINE <= SymbolTable::MAXLIN) s.LINSTA(s.NLINE) = s.NSYM;
   s.NLINE += 1;
@@ -230,7 +254,7 @@ void RDNUM(EngineState& st, float& V) {
   RDDIGS(st, exponent);
   if (!isWhole(exponent)) {
     // The value of a rejected number is left as its mantissa.
-    LSTWR(st, kBadExponent);
+    LSTWR(st, kBadExponentFmt);
     ERRCNT(st, 2);
     return;
   }
@@ -246,7 +270,7 @@ void RDQUOT(EngineState& st, std::string& TEXT, int MAXLEN, int& NW) {
     s.ICOL += 1;
     if (s.ICOL > 80) NXTCHR(st);
     if (st.RUNCTL.EOFFLG != 0) {
-      LSTWR(st, kMissingQuote);
+      LSTWR(st, kMissingQuoteFmt);
       ERRCNT(st, 3);
       LINEAT(st, s.NSYM);
       mystop(st, "Error : missing right quote");
@@ -261,7 +285,7 @@ void RDQUOT(EngineState& st, std::string& TEXT, int MAXLEN, int& NW) {
     }
     n += 1;
     if (n > MAXLEN) {
-      LSTWR(st, kLongQuote, Fields().i(MAXLEN));
+      LSTWR(st, kLongQuoteFmt, Fields().i(MAXLEN));
       ERRCNT(st, 2);
       LINEAT(st, s.NSYM);
       NW = 0;
@@ -298,7 +322,7 @@ void RDSTRM(EngineState& st) {
     }
     bool quotedFits = kind != Token::Quoted || s.NSYM + nw + 1 <= SymbolTable::MAXSYM;
     if (s.NSYM >= SymbolTable::MAXSYM || !quotedFits) {
-      LSTWR(st, kTooManySymbols);
+      LSTWR(st, kTooManySymbolsFmt);
       ERRCNT(st, 3);
       return;
     }
@@ -324,14 +348,14 @@ void DRKSET(EngineState& st) {
   std::tm now = localNow();
   rc.DATSTR = dateString(now);
   rc.TIMSTR = timeString(now);
-  LSTWR(st, kBanner, Fields().a(rc.DATSTR).a(rc.TIMSTR).i(rc.PAGENO));
+  LSTWR(st, kBannerFmt, Fields().a(rc.DATSTR).a(rc.TIMSTR).i(rc.PAGENO));
   PAGCHK(st, 7);
-  LSTWR(st, kRule);
+  LSTWR(st, kRuleFmt);
   RDSTRM(st);
-  LSTWR(st, kRule);
+  LSTWR(st, kRuleFmt);
   PAGCHK(st, 2);
   if (st.SYMTAB.ICOMNT > 0) {
-    LSTWR(st, kUnpairedOpen);
+    LSTWR(st, kUnpairedOpenFmt);
     LINEAT(st, st.SYMTAB.IPOS);
     ERRCNT(st, 2);
   }

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "engine/globals/views.h"
+
 namespace engine {
 
 format::ReadStatus readRows(format::RecordSource& in, const format::Format* rowFormat,
@@ -12,15 +14,13 @@ format::ReadStatus readRows(format::RecordSource& in, const format::Format* rowF
   // remaining elements unchanged.
   std::vector<float> row(static_cast<size_t>(cols));
   const format::Item items[] = {format::Item::reals(row.data(), cols)};
-  auto word = [&](int i, int j) -> float& {
-    return X[static_cast<size_t>(i - 1) + static_cast<size_t>(j - 1) * static_cast<size_t>(rows)];
-  };
+  const MatView<float> table(X.data(), rows, cols);
   for (int i = 1; i <= rows; ++i) {
-    for (int j = 1; j <= cols; ++j) row[j - 1] = word(i, j);
+    for (int j = 1; j <= cols; ++j) row[j - 1] = table.at(i, j);
     const format::ReadStatus status =
         rowFormat ? format::FMTRD(in, *rowFormat, items) : format::LSTRD(in, items);
     if (status != format::ReadStatus::Ok) return status;
-    for (int j = 1; j <= cols; ++j) word(i, j) = row[j - 1];
+    for (int j = 1; j <= cols; ++j) table.at(i, j) = row[j - 1];
   }
   return format::ReadStatus::Ok;
 }

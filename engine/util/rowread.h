@@ -9,9 +9,9 @@
 namespace engine {
 
 // Reads rows 1..rows of `cols` values each, one read statement per row, with
-// `rowFormat` or list-directed when it is null; element (i, j) is word
-// (i - 1) + (j - 1) * rows of X (X holds at least rows x cols words). Stops
-// at the first row that fails; the rows read before it stay.
+// `rowFormat` or list-directed when it is null, into X as a rows x cols
+// column-major matrix (X holds at least rows x cols words). Stops at the
+// first row that fails; the rows read before it stay.
 format::ReadStatus readRows(format::RecordSource& in, const format::Format* rowFormat,
                             std::span<float> X, int rows, int cols);
 

@@ -1,15 +1,8 @@
-// The section table and the FOR-block routines that the dispatcher calls.
-//
-// Plugging in a section: replace `skipSection` in its entry by the section's
-// routine (declared in the section's own header, included below), e.g.
-//   {"DATA", true, DATA},
-// Plugging in FOR blocks: replace the three routines of kForBlocks, e.g.
-//   const ForBlockRoutines kForBlocks = {FNDFOR, CODFOR, DOFOR};
+// The section table that the dispatcher reads.
 //
 // The 21 positions of procedures that this engine does not provide hold no
 // name: their names are reported as illegal section names and skipped up to
 // the next "$", so that no such name can stall the dispatcher.
-#include "engine/for/for_blocks.h"
 #include "engine/korva/section.h"
 #include "engine/util/datsec.h"
 #include "engine/util/matrinp.h"
@@ -47,7 +40,5 @@ const std::array<SectionEntry, kSectionCount> kSectionTable = {{
     {"SET", true, RUN},          // 26
     {nullptr, false, nullptr},   // 27
 }};
-
-const ForBlockRoutines kForBlocks = {FNDFOR, CODFOR, DOFOR};
 
 }  // namespace engine

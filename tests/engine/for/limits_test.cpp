@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/engine/for/for_run.h"
+#include "tests/engine/common/harness.h"
 
 namespace engine::fortest {
 namespace {
+
+using enginetest::EngineRun;
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -47,8 +49,8 @@ TEST(ForLimits, ListsAndSavedBodiesHaltWhenTheyOverflow) {
       {bodyOf(493), kStackOverflow},
   };
   for (const LimitCase& c : cases) {
-    ForRun r(c.script);
-    r.run();
+    EngineRun r = EngineRun::reading(c.script);
+    r.runForBlocks();
     EXPECT_THAT(r.messages(), ElementsAreArray(c.messages)) << c.script.substr(0, 60);
     EXPECT_EQ(r.halted(), !c.messages.empty()) << c.script.substr(0, 60);
   }
@@ -59,14 +61,14 @@ TEST(ForLimits, NestedBodiesShareTheStack) {
   std::string inner = "$FOR J = 1 $RUN NAME =";
   for (int k = 0; k < 240; ++k) inner += (k % 20 == 0 ? "\n W" : " W");
   inner += " ; $ENDFOR";
-  ForRun r("$FOR I = 1\n" + inner + "\n$ENDFOR\n$END\n");
-  r.run();
+  EngineRun r = EngineRun::reading("$FOR I = 1\n" + inner + "\n$ENDFOR\n$END\n");
+  r.runForBlocks();
   EXPECT_THAT(r.messages(), ElementsAreArray(kStackOverflow));
 }
 
 TEST(ForLimits, UnbalancedBlockIsParsedThenHalts) {
-  ForRun r("$FOR I = A B\n$RUN CHECK ;\n$END\n");
-  r.run(true);
+  EngineRun r = EngineRun::reading("$FOR I = A B\n$RUN CHECK ;\n$END\n");
+  r.runForBlocks(true);
   EXPECT_TRUE(r.halted());
   EXPECT_THAT(r.messages(), ElementsAre(" **Error** Unbalanced FOR ... ENDFOR block,begining",
                                         "           ---- At line No. _  1_",
@@ -76,8 +78,8 @@ TEST(ForLimits, UnbalancedBlockIsParsedThenHalts) {
 }
 
 TEST(ForLimits, MissingAssignmentSignIsReportedAndTheBlockStillEnds) {
-  ForRun r("$FOR I 1 TO 3 ; J = A B\n$RUN ;\n$ENDFOR\n$END\n");
-  r.run();
+  EngineRun r = EngineRun::reading("$FOR I 1 TO 3 ; J = A B\n$RUN ;\n$ENDFOR\n$END\n");
+  r.runForBlocks();
   EXPECT_FALSE(r.halted());
   std::vector<std::string> messages = r.messages();
   ASSERT_GE(messages.size(), 2u);
@@ -86,8 +88,8 @@ TEST(ForLimits, MissingAssignmentSignIsReportedAndTheBlockStillEnds) {
 }
 
 TEST(ForLimits, EmptyListRunsTheBodyOnceAsWritten) {
-  ForRun r("$FOR I = ;\n$RUN NAME = I ;\n$ENDFOR\n$END\n");
-  r.run();
+  EngineRun r = EngineRun::reading("$FOR I = ;\n$RUN NAME = I ;\n$ENDFOR\n$END\n");
+  r.runForBlocks();
   EXPECT_THAT(r.passes(), ElementsAre("$ RUN NAME = I ; $"));
   EXPECT_THAT(r.messages(), testing::Contains(" **Error** No variable list supplied"));
 }

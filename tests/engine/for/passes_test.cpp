@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/engine/for/for_run.h"
+#include "tests/engine/common/harness.h"
 
 namespace engine::fortest {
 namespace {
+
+using enginetest::EngineRun;
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -18,8 +20,8 @@ struct PassCase {
 };
 
 // Runs "$FOR <header> $RUN NAME = V ; $ENDFOR" and returns V of each pass.
-std::vector<std::string> valuesOf(ForRun& r) {
-  r.run();
+std::vector<std::string> valuesOf(EngineRun& r) {
+  r.runForBlocks();
   std::vector<std::string> values;
   for (const std::string& pass : r.passes()) {
     const std::string head = "$ RUN NAME = ";
@@ -47,7 +49,8 @@ TEST(ForPasses, NumberListsStepThroughRanges) {
       {"V = 4 TO 4 9", {"4", "9"}},
   };
   for (const PassCase& c : cases) {
-    ForRun r(std::string("$FOR ") + c.header + " $RUN NAME = V ; $ENDFOR $END");
+    EngineRun r =
+        EngineRun::reading(std::string("$FOR ") + c.header + " $RUN NAME = V ; $ENDFOR $END");
     EXPECT_THAT(valuesOf(r), ElementsAreArray(c.values)) << c.header;
     EXPECT_FALSE(r.halted()) << c.header;
   }
@@ -63,14 +66,15 @@ TEST(ForPasses, NameListsFollowTheToConvention) {
       {"V = X12", {"X12"}},
   };
   for (const PassCase& c : cases) {
-    ForRun r(std::string("$FOR ") + c.header + " $RUN NAME = V ; $ENDFOR $END");
+    EngineRun r =
+        EngineRun::reading(std::string("$FOR ") + c.header + " $RUN NAME = V ; $ENDFOR $END");
     EXPECT_THAT(valuesOf(r), ElementsAreArray(c.values)) << c.header;
     EXPECT_THAT(r.messages(), IsEmpty()) << c.header;
   }
 }
 
 TEST(ForPasses, IncorrectToConventionWarnsAndTakesTheEndName) {
-  ForRun r("$FOR V = A TO F\n$RUN NAME = V ; $ENDFOR $END");
+  EngineRun r = EngineRun::reading("$FOR V = A TO F\n$RUN NAME = V ; $ENDFOR $END");
   EXPECT_THAT(valuesOf(r), ElementsAre("A", "F"));
   std::vector<std::string> messages = r.messages();
   // The counting reader warns once, and so does the pass that takes F.
@@ -81,25 +85,23 @@ TEST(ForPasses, IncorrectToConventionWarnsAndTakesTheEndName) {
 }
 
 TEST(ForPasses, DeclaredVariablesRunInDeclarationOrder) {
-  ForRun r("$FOR V = V2 TO V4 $RUN NAME = V ; $ENDFOR $END", [](EngineState& st) {
-    const char* names[] = {"V1", "V2", "AGE", "V4", "V3"};
-    for (const char* n : names) st.VARDIC.VNAME(++st.VARDIC.NVAR) = Name8(n);
-  });
+  EngineRun r = EngineRun::reading("$FOR V = V2 TO V4 $RUN NAME = V ; $ENDFOR $END");
+  VariableDictionary& dic = r.st->VARDIC;
+  for (const char* n : {"V1", "V2", "AGE", "V4", "V3"}) dic.VNAME(++dic.NVAR) = Name8(n);
   EXPECT_THAT(valuesOf(r), ElementsAre("V2", "AGE", "V4"));
 }
 
 TEST(ForPasses, ScalarNamesRunInTableOrder) {
-  ForRun r("$FOR V = _MISS TO _NCASES $RUN NAME = V ; $ENDFOR $END", [](EngineState& st) {
-    st.SCLTAB.SCLSET(Name8("_NVARS"), 3.0f);
-    st.SCLTAB.SCLSET(Name8("_NCASES"), 10.0f);
-  });
+  EngineRun r = EngineRun::reading("$FOR V = _MISS TO _NCASES $RUN NAME = V ; $ENDFOR $END");
+  r.st->SCLTAB.SCLSET(Name8("_NVARS"), 3.0f);
+  r.st->SCLTAB.SCLSET(Name8("_NCASES"), 10.0f);
   EXPECT_THAT(valuesOf(r), ElementsAre("_MISS", "_NVARS", "_NCASES"));
 }
 
 TEST(ForPasses, ScalarValuesComeFromTheTableAndUnknownOnesAreReported) {
-  ForRun r("$FOR V = ~NVARS ~NONE $RUN NAME = V ; $ENDFOR $END",
-           [](EngineState& st) { st.SCLTAB.SCLSET(Name8("_NVARS"), 7.0f); });
-  r.run();
+  EngineRun r = EngineRun::reading("$FOR V = ~NVARS ~NONE $RUN NAME = V ; $ENDFOR $END");
+  r.st->SCLTAB.SCLSET(Name8("_NVARS"), 7.0f);
+  r.runForBlocks();
   std::vector<std::string> messages = r.messages();
   ASSERT_GE(messages.size(), 2u);
   EXPECT_EQ(messages[0], " **Error** : Undefined scalar variable : _NONE   ");
@@ -109,16 +111,17 @@ TEST(ForPasses, ScalarValuesComeFromTheTableAndUnknownOnesAreReported) {
 }
 
 TEST(ForPasses, ListsOfOneHeaderAdvanceTogether) {
-  ForRun r("$FOR A = X1 TO X3 ; B = 5 7 9 ;\n$RUN NAME = A B ; $ENDFOR $END");
-  r.run();
+  EngineRun r =
+      EngineRun::reading("$FOR A = X1 TO X3 ; B = 5 7 9 ;\n$RUN NAME = A B ; $ENDFOR $END");
+  r.runForBlocks();
   EXPECT_THAT(r.passes(), ElementsAre("$ RUN NAME = X1 5 ; $", "$ RUN NAME = X2 7 ; $",
                                       "$ RUN NAME = X3 9 ; $"));
   EXPECT_THAT(r.messages(), IsEmpty());
 }
 
 TEST(ForPasses, ShorterSecondListIsReportedAndHaltsWhenItRunsOut) {
-  ForRun r("$FOR A = X1 TO X3 ; B = 5 7\n$RUN NAME = A B ; $ENDFOR $END");
-  r.run();
+  EngineRun r = EngineRun::reading("$FOR A = X1 TO X3 ; B = 5 7\n$RUN NAME = A B ; $ENDFOR $END");
+  r.runForBlocks();
   EXPECT_TRUE(r.halted());
   EXPECT_THAT(r.passes(), ElementsAre("$ RUN NAME = X1 5 ; $", "$ RUN NAME = X2 7 ; $"));
   EXPECT_THAT(r.messages(), ElementsAre(" **Error** : The list number  2 has   2 elements",
@@ -130,22 +133,22 @@ TEST(ForPasses, ShorterSecondListIsReportedAndHaltsWhenItRunsOut) {
 }
 
 TEST(ForPasses, WholeSymbolsAndQuotedPiecesAreReplaced) {
-  ForRun r("$FOR F = OUT $RUN NAME = 'F' 'ABCDEFGHF' FX F ; $ENDFOR $END");
-  r.run();
+  EngineRun r = EngineRun::reading("$FOR F = OUT $RUN NAME = 'F' 'ABCDEFGHF' FX F ; $ENDFOR $END");
+  r.runForBlocks();
   EXPECT_THAT(r.passes(), ElementsAre("$ RUN NAME = ' OUT ' ' ABCDEFGH OUT ' FX OUT ; $"));
 }
 
 TEST(ForPasses, NumberInAQuotedTextKeepsTheTextWhole) {
   // The text's first piece holds the number of pieces: a substituted number
   // must not overwrite it, or the text would run past its closing quote.
-  ForRun r("$FOR I = 1 TO 3\n$RUN NAME = 'I' ;\n$ENDFOR\n$END\n");
-  r.run(true);
+  EngineRun r = EngineRun::reading("$FOR I = 1 TO 3\n$RUN NAME = 'I' ;\n$ENDFOR\n$END\n");
+  r.runForBlocks(true);
   EXPECT_THAT(r.messages(), IsEmpty());
   EXPECT_FALSE(r.halted());
 }
 
 TEST(ForPasses, InnerBlocksRestartOnEveryOuterPassWithOuterValues) {
-  ForRun r(
+  EngineRun r = EngineRun::reading(
       "$FOR N = 2 3\n"
       "$RUN NAME = N ;\n"
       "$FOR J = 1 TO N\n"
@@ -153,7 +156,7 @@ TEST(ForPasses, InnerBlocksRestartOnEveryOuterPassWithOuterValues) {
       "$ENDFOR\n"
       "$RUN NAME = AFTER N ;\n"
       "$ENDFOR\n$END\n");
-  r.run();
+  r.runForBlocks();
   EXPECT_THAT(
       r.passes(),
       ElementsAre("$ RUN NAME = 2 ; $", "$ RUN NAME = 2 1 ; $", "$ RUN NAME = 2 2 ; $",
@@ -163,11 +166,11 @@ TEST(ForPasses, InnerBlocksRestartOnEveryOuterPassWithOuterValues) {
 }
 
 TEST(ForPasses, EightNestedLevelsRunInside) {
-  ForRun r(
+  EngineRun r = EngineRun::reading(
       "$FOR A=1 2 $FOR B=1 $FOR C=1 $FOR D=1 $FOR E=1 $FOR F=1 $FOR G=1 $FOR H=X Y\n"
       "$RUN NAME = A H ;\n"
       "$ENDFOR $ENDFOR $ENDFOR $ENDFOR $ENDFOR $ENDFOR $ENDFOR $ENDFOR $END");
-  r.run();
+  r.runForBlocks();
   std::vector<std::string> innermost;
   for (const std::string& pass : r.passes())
     if (pass.find("RUN") != std::string::npos) innermost.push_back(pass);

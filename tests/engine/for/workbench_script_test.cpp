@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/engine/for/for_run.h"
+#include "tests/engine/common/harness.h"
 
 namespace engine::fortest {
 namespace {
+
+using enginetest::EngineRun;
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -25,8 +27,8 @@ const char* const kWorkbenchScript =
     "$END\r\n";
 
 TEST(WorkbenchScript, OnePassHandsX1ToX12ToBothSections) {
-  ForRun r(kWorkbenchScript);
-  r.run();
+  EngineRun r = EngineRun::reading(kWorkbenchScript);
+  r.runForBlocks();
   EXPECT_THAT(
       r.passes(),
       ElementsAre("$ MATRINP NAMES = X1 TO X12 ; FILE = ' __trel2 ' ; FORMAT = ' (10F8.4) ' ; "
@@ -36,7 +38,7 @@ TEST(WorkbenchScript, OnePassHandsX1ToX12ToBothSections) {
   EXPECT_THAT(r.messages(), IsEmpty());
   EXPECT_FALSE(r.halted());
   // The run goes on after the block with the closing section.
-  const SymbolTable& s = r.state().SYMTAB;
+  const SymbolTable& s = r.st->SYMTAB;
   EXPECT_EQ(s.SYM(s.IPOS), Name8("$"));
   EXPECT_EQ(s.SYM(s.IPOS + 1), Name8("END"));
 }

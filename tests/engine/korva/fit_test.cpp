@@ -6,10 +6,12 @@
 #include <random>
 #include <vector>
 
-#include "tests/engine/korva/work_fixture.h"
+#include "tests/engine/common/harness.h"
 
 namespace engine::korva {
 namespace {
+
+using enginetest::WorkArea;
 
 std::vector<std::vector<double>> randomPoints(int n, int dims, unsigned seed) {
   std::mt19937 gen(seed);
@@ -72,10 +74,10 @@ TEST(Fit, StartThatReproducesTheOrderNeedsNoIteration) {
       {"plane", isotropic(randomPoints(10, 2, 5)), 2},
   };
   for (const Case& c : cases) {
-    WorkFixture f(static_cast<int>(c.pts.size()), 2);
+    WorkArea f(static_cast<int>(c.pts.size()), 2);
     f.par.PROXIM = 0;
-    f.coefficientsFromPoints(c.pts, WorkFixture::Metric::Squared);
-    ASSERT_EQ(f.start().message, 0) << c.what;
+    f.coefficientsFromPoints(c.pts, WorkArea::Metric::Squared);
+    ASSERT_EQ(f.start().message, SymegMessage::None) << c.what;
     ASSERT_TRUE(fitDimensionality(f.par, f.w, c.m)) << c.what;
     EXPECT_EQ(f.par.NRI, 1) << c.what;
     EXPECT_EQ(f.par.NIT, 0) << c.what;
@@ -86,16 +88,16 @@ TEST(Fit, StartThatReproducesTheOrderNeedsNoIteration) {
 TEST(Fit, ReportedCoefficientMatchesTheFinalDistances) {
   struct Case {
     int n, dims;
-    WorkFixture::Metric metric;
+    WorkArea::Metric metric;
   };
-  const Case cases[] = {{12, 3, WorkFixture::Metric::Euclidean},
-                        {30, 4, WorkFixture::Metric::CityBlock},
-                        {120, 5, WorkFixture::Metric::CityBlock}};
+  const Case cases[] = {{12, 3, WorkArea::Metric::Euclidean},
+                        {30, 4, WorkArea::Metric::CityBlock},
+                        {120, 5, WorkArea::Metric::CityBlock}};
   for (const Case& c : cases) {
-    WorkFixture f(c.n, 2);
+    WorkArea f(c.n, 2);
     f.par.PROXIM = 0;
     f.coefficientsFromPoints(randomPoints(c.n, c.dims, static_cast<unsigned>(c.n)), c.metric);
-    ASSERT_EQ(f.start().message, 0);
+    ASSERT_EQ(f.start().message, SymegMessage::None);
     ASSERT_TRUE(fitDimensionality(f.par, f.w, 2));
     EXPECT_GT(f.par.ALIEN, 1.0E-3f) << c.n;
     EXPECT_NEAR(f.par.ALIEN, alienationFromMatrix(f.w), 2e-5) << c.n;
@@ -108,11 +110,11 @@ TEST(Fit, ReportedCoefficientMatchesTheFinalDistances) {
 // images: K = sqrt(sum w (s d* - d)^2 / (s^2 sum w d*^2)), s = sum w d^2 / sum w d d*.
 TEST(Fit, WeightedCoefficientUsesTheRankImagesAsNorm) {
   for (int weight : {2, -1}) {
-    WorkFixture f(20, 2);
+    WorkArea f(20, 2);
     f.par.PROXIM = 0;
     f.par.WEIGHT = weight;
-    f.coefficientsFromPoints(randomPoints(20, 3, 4), WorkFixture::Metric::Euclidean);
-    ASSERT_EQ(f.start().message, 0);
+    f.coefficientsFromPoints(randomPoints(20, 3, 4), WorkArea::Metric::Euclidean);
+    ASSERT_EQ(f.start().message, SymegMessage::None);
     ASSERT_TRUE(fitDimensionality(f.par, f.w, 2));
     double P = 0, S = 0, Q = 0;
     for (int i = 1, k = 1; i < 20; ++i) {
@@ -134,7 +136,7 @@ TEST(Fit, WeightedCoefficientUsesTheRankImagesAsNorm) {
 }
 
 TEST(Ssanrm, ScalesToZeroToHundredAndKeepsTheOrigin) {
-  WorkFixture f(4, 2);
+  WorkArea f(4, 2);
   const float x[4][2] = {{-1.0f, 0.5f}, {2.0f, -0.25f}, {0.5f, 1.0f}, {-0.5f, -1.0f}};
   for (int i = 1; i <= 4; ++i) {
     for (int a = 1; a <= 2; ++a) f.w.XNEW.at(i, a) = x[i - 1][a - 1];

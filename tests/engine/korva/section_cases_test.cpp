@@ -11,23 +11,9 @@
 #include <vector>
 
 #include "tests/engine/common/golden.h"
+#include "tests/engine/common/harness.h"
 
 namespace {
-
-// An n x n matrix with the value f(i, j) in row i, column j, written with
-// "(10F8.4)" (ten values per record).
-std::string matrix(int n, const std::function<double(int, int)>& f) {
-  std::string text;
-  char field[32];
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) {
-      std::snprintf(field, sizeof field, "%8.4f", f(i, j));
-      text += field;
-      if (j % 10 == 0 || j == n) text += "\r\n";
-    }
-  }
-  return text;
-}
 
 // Distances between points on a spiral, so that all are different.
 double spiral(int i, int j) {
@@ -210,7 +196,7 @@ TEST(KorvaSection, Cases) {
   for (const Case& c : cases()) {
     enginetest::KorvaRun run;
     enginetest::RunOptions options;
-    options.files["m.txt"] = matrix(c.n, c.values);
+    options.files["m.txt"] = enginetest::matrixFile(c.n, c.values);
     enginetest::runKorva(run, script(c.n, c.matrixExtra, c.korva, c.before), options);
     EXPECT_EQ(run.status, 0) << c.what;
     for (const std::string& s : c.inResults)
@@ -227,7 +213,7 @@ TEST(KorvaSection, Cases) {
 TEST(KorvaSection, OutputDistWritesRelativeDistances) {
   enginetest::KorvaRun run;
   enginetest::RunOptions options;
-  options.files["m.txt"] = matrix(5, spiral);
+  options.files["m.txt"] = enginetest::matrixFile(5, spiral);
   enginetest::runKorva(
       run, script(5, "", " DATA = DISSIM ;\n MAXDIM = 2 ;\n OUTPUT DIST / FILE = 'd.txt' ;\n"),
       options);
@@ -254,7 +240,7 @@ TEST(KorvaSection, OutputDistWritesRelativeDistances) {
 TEST(KorvaSection, OutputCoordinatesAndFacets) {
   enginetest::KorvaRun run;
   enginetest::RunOptions options;
-  options.files["m.txt"] = matrix(4, spiral);
+  options.files["m.txt"] = enginetest::matrixFile(4, spiral);
   enginetest::runKorva(run,
                        script(4, "",
                               " MAXDIM = 2 ;\n FACETS NFACETS = 3 / PROFILES = X1 1 2 3 X2 3 2 1\n"
@@ -269,7 +255,7 @@ TEST(KorvaSection, OutputCoordinatesAndFacets) {
 TEST(KorvaSection, OutputFileIsNotOpenedAfterAnEarlierError) {
   enginetest::KorvaRun run;
   enginetest::RunOptions options;
-  options.files["m.txt"] = matrix(5, spiral);
+  options.files["m.txt"] = enginetest::matrixFile(5, spiral);
   enginetest::runKorva(run, "$NOSUCH ;\n" + script(5, "", " OUTPUT COORD / FILE = 'c.txt' ;\n"),
                        options);
   EXPECT_FALSE(std::filesystem::exists(run.dir / "c.txt"));

@@ -8,27 +8,26 @@
 #include <vector>
 
 #include "engine/korva/section.h"
-#include "engine/util/reader.h"
+#include "tests/engine/common/harness.h"
 
 namespace {
 
 using engine::EngineState;
 using engine::SSAPAR;
+using enginetest::EngineRun;
 
-// An engine whose input matrix has the columns X1 to X<columns>, with IPOS
-// on the name of the section.
+// An engine whose input matrix has the columns X1 to X<columns>, with the
+// section parsed from its name; `messages` is the listing after the echo.
 struct Section {
   explicit Section(const std::string& sentences, int columns = 6)
-      : in("$KORVA " + sentences + "\n$END\n") {
-    st = std::make_unique<EngineState>(in, out, nullptr);
+      : e(EngineRun::reading("$KORVA " + sentences + "\n$END\n")), st(e.st.get()) {
     st->MATINP.MNVAR = columns;
     for (int k = 1; k <= columns; ++k)
       st->MATINP.MCNAME(k) = engine::Name8("X" + std::to_string(k));
-    engine::DRKSET(*st);
-    const size_t echo = out.str().size();
+    const size_t echo = e.listing().size();
     st->SYMTAB.IPOS = 2;
     engine::SSASEC(*st);
-    messages = out.str().substr(echo);
+    messages = e.listing().substr(echo);
   }
   const SSAPAR& par() const { return st->SSAPAR; }
   std::vector<int> namlst(int n) const {
@@ -36,9 +35,8 @@ struct Section {
   }
   bool says(const std::string& text) const { return messages.find(text) != std::string::npos; }
 
-  std::istringstream in;
-  std::ostringstream out;
-  std::unique_ptr<EngineState> st;
+  EngineRun e;
+  EngineState* st;
   std::string messages;
 };
 

@@ -4,10 +4,12 @@
 
 #include <vector>
 
-#include "tests/engine/korva/work_fixture.h"
+#include "tests/engine/common/harness.h"
 
 namespace engine::korva {
 namespace {
+
+using enginetest::WorkArea;
 
 TEST(Ssatrf, MapsCoefficientsOntoOneToTwo) {
   struct Case {
@@ -22,7 +24,7 @@ TEST(Ssatrf, MapsCoefficientsOntoOneToTwo) {
       {"missing pair keeps its value", 1, {0.2f, 1.0E38f, 0.8f}, {1, 0, 1}, {2.0f, 1.0E38f, 1.0f}},
   };
   for (const Case& c : cases) {
-    WorkFixture f(3, 2);
+    WorkArea f(3, 2);
     f.par.PROXIM = c.proxim;
     for (int k = 1; k <= 3; ++k) {
       f.w.PCOEF(k) = c.coef[k - 1];
@@ -44,7 +46,7 @@ TEST(Ssawgt, WeighsLocalOrDistantPairs) {
                         {1, {1.0f, 0.5f, 0.0f}},
                         {2000000000, {1.0f, 0.0f, 0.0f}}};
   for (const Case& c : cases) {
-    WorkFixture f(3, 2);
+    WorkArea f(3, 2);
     f.par.WEIGHT = c.weight;
     const float delta[] = {1.0f, 2.0f, 1.5f};
     const float wgt[] = {1.0f, 1.0f, 0.0f};
@@ -59,7 +61,7 @@ TEST(Ssawgt, WeighsLocalOrDistantPairs) {
 
 TEST(Ssadbc, GivesMinusTheDoubleCentredDissimilarities) {
   const int n = 4;
-  WorkFixture f(n, 2);
+  WorkArea f(n, 2);
   const float delta[] = {1.0f, 1.5f, 2.0f, 1.2f, 1.7f, 1.1f};
   for (int k = 1; k <= 6; ++k) {
     f.w.PCOEF(k) = delta[k - 1];
@@ -86,12 +88,12 @@ TEST(Ssadbc, GivesMinusTheDoubleCentredDissimilarities) {
 }
 
 TEST(Ssaini, RanksEqualCoefficientsInShellsOrderAndMissingPairsLast) {
-  WorkFixture f(4, 2);
+  WorkArea f(4, 2);
   for (int k = 1; k <= 6; ++k) {
     f.w.PCOEF(k) = 0.7f;
     f.w.PWGT(k) = k == 2 ? 0.0f : 1.0f;
   }
-  EXPECT_EQ(f.start().message, 0);
+  EXPECT_EQ(f.start().message, SymegMessage::None);
   // Gap 3 moves the missing pair 2 behind pair 5, gap 1 behind pair 6; equal
   // keys are never exchanged (worked by hand).
   const float expected[] = {1, 6, 3, 4, 2, 5};
@@ -99,13 +101,13 @@ TEST(Ssaini, RanksEqualCoefficientsInShellsOrderAndMissingPairsLast) {
 }
 
 TEST(Ssaini, MaximalDimensionalityAboveThePointsIsAParameterError) {
-  WorkFixture f(5, 6);
+  WorkArea f(5, 6);
   for (int k = 1; k <= 10; ++k) {
     f.w.PCOEF(k) = static_cast<float>(k);
     f.w.PWGT(k) = 1.0f;
   }
   const SymegOutcome out = f.start();
-  EXPECT_EQ(out.message, 1);
+  EXPECT_EQ(out.message, SymegMessage::ParameterError);
   EXPECT_TRUE(out.badNum);
 }
 

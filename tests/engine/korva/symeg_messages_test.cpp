@@ -20,7 +20,7 @@ struct Report {
 TEST(SymegMessages, ParameterErrorIsFatalAndNamesEachParameter) {
   Report r;
   SymegOutcome o;
-  o.message = 1;
+  o.message = SymegMessage::ParameterError;
   o.badNN = o.badNum = true;
   EXPECT_TRUE(r.fatal(o));
   EXPECT_EQ(r.out.str(),
@@ -32,7 +32,7 @@ TEST(SymegMessages, ParameterErrorIsFatalAndNamesEachParameter) {
 TEST(SymegMessages, TheTenthNonFatalMessageEndsTheRun) {
   Report r;
   SymegOutcome o;
-  o.message = 2;
+  o.message = SymegMessage::OneByOne;
   for (int k = 1; k <= 9; ++k) EXPECT_FALSE(r.fatal(o)) << k;
   EXPECT_EQ(r.count, 9);
   const std::string nine = r.out.str();
@@ -41,7 +41,7 @@ TEST(SymegMessages, TheTenthNonFatalMessageEndsTheRun) {
       "0*****END OF MESSAGE*****\n\n\n";
   EXPECT_EQ(nine.substr(0, one.size()), one);
   EXPECT_EQ(nine.size(), 9 * one.size());
-  o.message = 5;
+  o.message = SymegMessage::NotConverged;
   EXPECT_TRUE(r.fatal(o));
   EXPECT_EQ(
       r.out.str().substr(nine.size()),

@@ -41,7 +41,7 @@ void expectEigenpairs(const std::vector<float>& A, const Eigen& e) {
 TEST(Symeg, DiagonalMatrixGivesLargestFirstWithUnitAxes) {
   const std::vector<float> A = {1, 0, 0, 0, 0, 5, 0, 0, 0, 0, 3, 0, 0, 0, 0, 2};
   Eigen e(A, 4, 2);
-  EXPECT_EQ(e.outcome.message, 0);
+  EXPECT_EQ(e.outcome.message, SymegMessage::None);
   EXPECT_FLOAT_EQ(e.d[0], 5.0f);
   EXPECT_FLOAT_EQ(e.d[1], 3.0f);
   EXPECT_NEAR(std::fabs(e.vec(2, 1)), 1.0f, 1e-6);
@@ -57,7 +57,7 @@ TEST(Symeg, SecondDifferenceMatrixMatchesItsClosedForm) {
     if (i + 1 < n) A[(i + 1) + i * n] = A[i + (i + 1) * n] = -1.0f;
   }
   Eigen e(A, n, 3);
-  ASSERT_EQ(e.outcome.message, 0);
+  ASSERT_EQ(e.outcome.message, SymegMessage::None);
   for (int j = 1; j <= 3; ++j) {
     const double k = n + 1 - j;
     EXPECT_NEAR(e.d[j - 1], 2.0 - 2.0 * std::cos(k * std::numbers::pi / (n + 1)), 1e-5);
@@ -83,7 +83,7 @@ TEST(Symeg, RepeatedEigenvalueGivesOrthogonalVectors) {
     }
   }
   Eigen e(A, n, 3);
-  ASSERT_EQ(e.outcome.message, 0);
+  ASSERT_EQ(e.outcome.message, SymegMessage::None);
   EXPECT_NEAR(e.d[0], 4.0f, 1e-5);
   EXPECT_NEAR(e.d[1], 4.0f, 1e-5);
   EXPECT_NEAR(e.d[2], 1.0f, 1e-5);
@@ -111,7 +111,7 @@ TEST(Symeg, ParameterErrorsMarkTheirParameters) {
         SYMEG(c.nn, c.nn, MatView<float>(a.data(), std::max(c.nn, 1), std::max(c.nn, 1)), c.mode,
               MatView<float>(z.data(), 8, 8), Span1<float>(d.data(), 8), 1, num,
               Span1<float>(work.data(), 64));
-    EXPECT_EQ(out.message, 1);
+    EXPECT_EQ(out.message, SymegMessage::ParameterError);
     EXPECT_EQ(out.badNN, c.nnMarked);
     EXPECT_EQ(out.badMode, c.modeMarked);
     EXPECT_EQ(out.badNum, c.numMarked);
@@ -124,7 +124,7 @@ TEST(Symeg, OneByOneReturnsTheElementWithoutVector) {
   const SymegOutcome out =
       SYMEG(1, 1, MatView<float>(a.data(), 1, 1), 1, MatView<float>(z.data(), 1, 1),
             Span1<float>(d.data(), 1), 1, num, Span1<float>(work.data(), 9));
-  EXPECT_EQ(out.message, 2);
+  EXPECT_EQ(out.message, SymegMessage::OneByOne);
   EXPECT_EQ(d[0], 7.5f);
   EXPECT_EQ(z[0], -3.0f);
   EXPECT_EQ(num, 1);

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/korva/procedure.h"
-#include "tests/engine/korva/work_fixture.h"
+#include "tests/engine/common/harness.h"
 
 namespace engine::korva {
 namespace {
+
+using enginetest::WorkArea;
 
 // The classes as SSATIE leaves them: size, then pair numbers, per class.
 std::vector<float> classes(const std::vector<float>& coef, const std::vector<float>& wgt,
@@ -18,7 +20,7 @@ std::vector<float> classes(const std::vector<float>& coef, const std::vector<flo
   const int npair = static_cast<int>(coef.size());
   int nv = 2;
   while (nv * (nv - 1) / 2 < npair) ++nv;
-  WorkFixture f(nv, 2);
+  WorkArea f(nv, 2);
   f.par.TYING = tying;
   for (int k = 1; k <= f.par.NPAIR; ++k) {
     f.w.PCOEF(k) = k <= npair ? coef[static_cast<size_t>(k - 1)] : 1000.0f + k;
@@ -85,7 +87,7 @@ TEST(Ssatie, MatchesTheDefinitionOnRandomCoefficients) {
 TEST(Tiernk, TiedRanksFollowTheDistances) {
   // Pairs 1 and 3 form one class with the ranks 5 and 2; by their distances
   // pair 1 comes first, so they take the ranks 2 and 3 from the class's lowest.
-  WorkFixture f(3, 2, 4);
+  WorkArea f(3, 2, 4);
   f.par.NPAIR = 3;
   f.par.NTIECL = 1;
   const float ranks[] = {5, 1, 2};
