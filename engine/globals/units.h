@@ -19,10 +19,10 @@ inline constexpr char kEndOfFileMark = 26;
 // The most characters the engine reads of its script, and of a file that a
 // section names: far above any script (the symbol table holds 18,000
 // symbols) and above the largest matrix files (a 5,000 x 5,000 matrix in
-// "(10F8.4)" takes some 205 million characters). Records are bounded by the
-// format interpreter's record length.
+// "(10F8.4)" takes some 205 million characters). Records and whole files are
+// bounded by the format interpreter's limits.
 inline constexpr int64_t kMaxScriptChars = int64_t{1} << 20;
-inline constexpr int64_t kMaxFileChars = int64_t{1} << 30;
+inline constexpr int64_t kMaxFileChars = format::kMaxInput;
 
 class Units {
  public:
