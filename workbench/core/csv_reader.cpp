@@ -106,12 +106,14 @@ QString CsvScanner::QuotedField() {
   QString field;
   for (++pos_;; ++pos_) {
     CheckRecordLength(pos_);
-    if (AtEnd()) FailAtLine(openingLine, QStringLiteral("opens a quoted field that is never closed"));
+    if (AtEnd())
+      FailAtLine(openingLine, QStringLiteral("opens a quoted field that is never closed"));
     const QChar c = text_[pos_];
     if (c == u'"') {
       if (pos_ + 1 >= text_.size() || text_[pos_ + 1] != u'"') break;
       ++pos_;  // a doubled quote stands for one
-    } else if (c == u'\n' || (c == u'\r' && !(pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n'))) {
+    } else if (c == u'\n' ||
+               (c == u'\r' && !(pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n'))) {
       ++line_;
     }
     field += c;

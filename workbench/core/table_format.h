@@ -23,7 +23,7 @@ struct TableFormat {
 TableFormat FormatForFileName(const QString& name, TableFormat current = {});
 
 // The filters of the Open and Save As dialogs (QFileDialog's form).
-inline const QString kTableFileFilters = QStringLiteral(
-    "Data Tables (*.tbl);;Comma or tab separated (*.csv *.tsv);;All files (*)");
+inline const QString kTableFileFilters =
+    QStringLiteral("Data Tables (*.tbl);;Comma or tab separated (*.csv *.tsv);;All files (*)");
 
 }  // namespace brixview::core
