@@ -47,8 +47,9 @@ class CsvScanner {
   bool StrayQuote() const { return strayQuote_; }
 
  private:
+  bool CharAt(qsizetype i, QChar c) const { return i < text_.size() && text_[i] == c; }
   bool AtEnd() const { return pos_ >= text_.size(); }
-  bool AtLineEnd() const { return !AtEnd() && (text_[pos_] == u'\r' || text_[pos_] == u'\n'); }
+  bool AtLineEnd() const { return CharAt(pos_, u'\r') || CharAt(pos_, u'\n'); }
   void SkipLineEnd();
   QString PlainField();
   QString QuotedField();
@@ -72,7 +73,7 @@ bool CsvScanner::Next(QStringList& fields) {
   recordStart_ = pos_;
   recordLine_ = line_;
   for (;;) {
-    fields.append(!AtEnd() && text_[pos_] == u'"' ? QuotedField() : PlainField());
+    fields.append(CharAt(pos_, u'"') ? QuotedField() : PlainField());
     if (AtEnd()) return true;
     if (AtLineEnd()) {
       SkipLineEnd();
@@ -83,7 +84,7 @@ bool CsvScanner::Next(QStringList& fields) {
 }
 
 void CsvScanner::SkipLineEnd() {
-  if (text_[pos_] == u'\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n') ++pos_;
+  if (CharAt(pos_, u'\r') && CharAt(pos_ + 1, u'\n')) ++pos_;
   ++pos_;
   ++line_;
 }
@@ -110,10 +111,9 @@ QString CsvScanner::QuotedField() {
       FailAtLine(openingLine, QStringLiteral("opens a quoted field that is never closed"));
     const QChar c = text_[pos_];
     if (c == u'"') {
-      if (pos_ + 1 >= text_.size() || text_[pos_ + 1] != u'"') break;
+      if (!CharAt(pos_ + 1, u'"')) break;
       ++pos_;  // a doubled quote stands for one
-    } else if (c == u'\n' ||
-               (c == u'\r' && !(pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n'))) {
+    } else if (c == u'\n' || (c == u'\r' && !CharAt(pos_ + 1, u'\n'))) {
       ++line_;
     }
     field += c;
@@ -126,9 +126,8 @@ QString CsvScanner::QuotedField() {
 // Blanks between a closing quote and the separator are dropped; any other text there would
 // be lost silently, so it is refused.
 void CsvScanner::SkipBlanksAfterQuote() {
-  while (!AtEnd() && text_[pos_] != separator_ && (text_[pos_] == u' ' || text_[pos_] == u'\t'))
-    ++pos_;
-  if (!AtEnd() && !AtLineEnd() && text_[pos_] != separator_)
+  while (!CharAt(pos_, separator_) && (CharAt(pos_, u' ') || CharAt(pos_, u'\t'))) ++pos_;
+  if (!AtEnd() && !AtLineEnd() && !CharAt(pos_, separator_))
     FailAtLine(line_, QStringLiteral("has text after the closing quote of a field"));
 }
 
