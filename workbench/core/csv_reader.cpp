@@ -248,6 +248,9 @@ CsvContent ParseCsvText(const QString& text) {
   while (scanner.Next(fields)) {
     if (csv.table.lines.isEmpty()) csv.table.datums = static_cast<int>(fields.size());
     FitToWidth(fields, csv.table.datums, scanner.RecordLine());
+    if ((csv.table.lines.size() + 1) * csv.table.datums > kMaxCsvCells)
+      FailAtLine(scanner.RecordLine(),
+                 QStringLiteral("takes the table past %1 cells").arg(kMaxCsvCells));
     csv.table.lines.append(fields);
   }
   if (csv.table.lines.isEmpty()) FailRead(QStringLiteral("the file holds no data line"));

@@ -12,10 +12,12 @@ namespace brixview::core {
 
 class TTableForm;
 
-// The largest file read (64 MiB) and the longest record, quoted line breaks included (1 Mi
-// characters): beyond them the load fails with a message instead of exhausting memory.
+// The largest file read (64 MiB), the longest record, quoted line breaks included (1 Mi
+// characters), and the most cells, lines times fields (4 Mi, some 500 MB at the peak): beyond
+// them the load fails with a message instead of exhausting memory.
 inline constexpr qint64 kMaxCsvFileBytes = qint64{64} << 20;
 inline constexpr qsizetype kMaxCsvRecordChars = qsizetype{1} << 20;
+inline constexpr qsizetype kMaxCsvCells = qsizetype{4} << 20;
 
 // The separators told apart, in the order preferred when several split the first lines
 // evenly: a comma also appears in numbers with a decimal comma, a tab rarely appears in text.

@@ -161,6 +161,8 @@ TEST(CsvTable, RefusesBadFilesNamingTheLine) {
        "Cannot read the table: line 2 is longer than 1048576 characters."},
       {"quote running to the end", "\"" + longLine,
        "Cannot read the table: line 1 is longer than 1048576 characters."},
+      {"too many cells", QByteArray(1023, ',').append('\n').repeated(4097),
+       "Cannot read the table: line 4097 takes the table past 4194304 cells."},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.name);
