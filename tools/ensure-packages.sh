@@ -3,6 +3,8 @@
 # need, when any is missing. Runs as root on CI; uses sudo elsewhere if needed.
 set -eu
 packages="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev"
+# The validators of the installed desktop files.
+packages="$packages desktop-file-utils appstream shared-mime-info"
 missing=""
 for p in $packages; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

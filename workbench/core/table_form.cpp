@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include "workbench/core/csv_table.h"
 #include "workbench/core/errors.h"
 #include "workbench/core/numbers.h"
 #include "workbench/core/table_file.h"
@@ -35,6 +36,7 @@ void TTableForm::SetColCount(int cols) {
 }
 
 TableLoadInfo TTableForm::LoadFromFile() {
+  if (format_.IsSeparated()) return LoadCsvFile();
   QFile file(fileName_);
   if (!file.open(QIODevice::ReadOnly))
     throw EBrixError(QString::fromLatin1(kTableReadErrorMessage));
@@ -45,7 +47,19 @@ TableLoadInfo TTableForm::LoadFromFile() {
 }
 
 TableLoadInfo TTableForm::LoadFromText(const QString& text) {
-  const TableFileContent content = ParseTableText(text);
+  return LoadContent(ParseTableText(text));
+}
+
+TableLoadInfo TTableForm::LoadCsvFile() {
+  const CsvContent csv = ReadCsvFile(fileName_);
+  const TableLoadInfo info = LoadContent(csv.table);
+  if (csv.nameRow) SetNameRow(1);
+  if (csv.nameCol) SetNameCol(1);
+  format_.separator = csv.separator;
+  return info;
+}
+
+TableLoadInfo TTableForm::LoadContent(const TableFileContent& content) {
   const int lines = static_cast<int>(content.lines.size());
   grid_.clear();
   SetColCount(content.datums + 2);
@@ -75,9 +89,14 @@ void TTableForm::CheckStorable() const {
 }
 
 void TTableForm::SaveToFile() {
-  CheckStorable();
-  WriteWholeFile(fileName_, TableText(u'\r').toUtf8());
+  WriteWholeFile(fileName_, FileBytes());
   modified_ = false;
+}
+
+QByteArray TTableForm::FileBytes() const {
+  if (format_.IsSeparated()) return CsvText(*this, format_.separator).toUtf8();
+  CheckStorable();
+  return TableText(u'\r').toUtf8();
 }
 
 QString TTableForm::TableText(QChar lineEnd) const {

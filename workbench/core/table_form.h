@@ -5,7 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "workbench/core/table_format.h"
+
 namespace brixview::core {
+
+struct TableFileContent;
 
 inline const QString kMarkIn = QStringLiteral("In");
 inline const QString kMarkOut = QStringLiteral("Out");
@@ -45,11 +49,19 @@ class TTableForm {
   int Tag() const { return tag_; }
   void SetTag(int tag) { tag_ = tag; }
 
-  void SetFileName(const QString& name) { fileName_ = name; }
+  // Names the table's file; its extension sets the format (FormatForFileName).
+  void SetFileName(const QString& name) {
+    fileName_ = name;
+    format_ = FormatForFileName(name, format_);
+  }
+  // The format LoadFromFile reads and SaveToFile writes; loading a separated file sets the
+  // separator it found, so that Save keeps the file's dialect.
+  TableFormat Format() const { return format_; }
   TableLoadInfo LoadFromFile();
   // Replaces the grid with the table of a file's text; on a failure the grid stays as it was.
   TableLoadInfo LoadFromText(const QString& text);
-  // Refuses (EBrixError) a cell that would read back differently; writes lines ended by CR.
+  // A table file refuses (EBrixError) a cell that would read back differently and ends lines
+  // by CR; a separated file stores every cell (CsvText).
   void SaveToFile();
   QString TableText(QChar lineEnd) const;
   void RecalcExtent();
@@ -85,12 +97,16 @@ class TTableForm {
  private:
   // Raises EBrixError naming the first cell of the extent that a table file cannot hold.
   void CheckStorable() const;
+  QByteArray FileBytes() const;
+  TableLoadInfo LoadContent(const TableFileContent& content);
+  TableLoadInfo LoadCsvFile();
   int FindLastColMark(const QString& mark) const;
   void ReplaceColMark(const QString& mark, int col);
 
   QList<QStringList> grid_;  // grid_[row][col]
   int colCount_ = 0;
   QString fileName_;
+  TableFormat format_;
   bool modified_ = false;
   int lastRow_ = 1;
   int lastCol_ = 1;

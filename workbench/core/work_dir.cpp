@@ -73,9 +73,14 @@ void CopyFileTo(const QString& source, const QString& destination) {
 
 namespace {
 
+// Beside the workbench (the build tree), then in an installation's folder of helper programs.
 QString FindProgram(const QString& name, const QString& programDir) {
-  const QString beside = QDir(programDir).filePath(name);
-  if (!programDir.isEmpty() && QFileInfo(beside).isFile()) return beside;
+  if (programDir.isEmpty()) return name;
+  for (const QString& folder :
+       {programDir, programDir + QStringLiteral("/" BRIX_INSTALLED_PROGRAMS)}) {
+    const QString path = QDir(folder).filePath(name);
+    if (QFileInfo(path).isFile()) return path;
+  }
   return name;  // the current directory; a missing file gives "Cannot open file <name>"
 }
 

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 
 #include "tests/workbench/test_support.h"
+#include "workbench/core/output_file.h"
+#include "workbench/core/workbench.h"
 
 using namespace brixview::core;
 
@@ -111,6 +113,35 @@ TEST(EndToEnd, FastBatchExportsAgreeWithThePipelineOutput) {
   const QRegularExpression alienation(QStringLiteral(R"(Alienation \.+\s*(-?[\d.]+))"));
   const double coefficient = alienation.match(out).captured(1).toDouble();
   EXPECT_NEAR(CrLfLines(ReadBytes(prefix + ".coa"))[0].toDouble(), coefficient, 0.000051);
+}
+
+// A spreadsheet's export in a locale with decimal commas, opened and run with no mark edited:
+// the names are found and every number is read.
+TEST(EndToEnd, SpreadsheetExportRunsAsOpened) {
+  const QString notReady = PipelineNotReady();
+  if (!notReady.isEmpty())
+    GTEST_SKIP() << "the real pipeline cannot run yet: " << notReady.toStdString();
+
+  ScratchDir dir;
+  WriteBytes(dir.file("deaths.csv"),
+             "\xEF\xBB\xBF\"Age group\";Rural Male;Rural Female;Urban Male;Urban Female\r\n"
+             "50-54;11,7;8,7;15,4;8,4\r\n"
+             "55-59;18,1;11,7;24,3;13,6\r\n"
+             "60-64;26,9;20,3;37;19,3\r\n"
+             "65-69;41;30,9;54,6;35,1\r\n"
+             "70-74;66;54,3;71,1;50\r\n");
+  Workbench workbench;
+  workbench.InitWorkDir(BRIX_BIN_DIR);
+  const auto table = workbench.CreateTableWindow(dir.file("deaths.csv"));
+  table->LoadFromFile();
+  QProcessLauncher launcher;
+  const Plot plot = workbench.Run(*table, launcher);
+  EXPECT_EQ(plot.result.input.observationNames,
+            QStringList({"50-54", "55-59", "60-64", "65-69", "70-74"}));
+  EXPECT_EQ(plot.result.input.variableNames,
+            QStringList({"Rural Male", "Rural Female", "Urban Male", "Urban Female"}));
+  EXPECT_EQ(plot.result.output->PointCount, 5);
+  EXPECT_EQ(plot.result.output->VariableCount, 4);
 }
 
 }  // namespace
