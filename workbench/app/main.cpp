@@ -15,6 +15,7 @@
 #include "workbench/core/start_request.h"
 #include "workbench/core/window_texts.h"
 #include "workbench/core/workbench.h"
+#include "workbench/ui/action_icons.h"
 #include "workbench/ui/child_window.h"
 #include "workbench/ui/dialog_prompter.h"
 #include "workbench/ui/main_window.h"
@@ -91,6 +92,7 @@ int Interactive(int argc, char* argv[], const StartRequest& request) {
   QApplication app(argc, argv);
   SetApplicationNames();
   QGuiApplication::setApplicationDisplayName(kProductTitle);
+  QGuiApplication::setWindowIcon(brixview::ui::AppIcon());
   brixview::ui::ApplyPaletteChoice(app, qEnvironmentVariable("BRIXVIEW_PALETTE"));
   if (request.command.mode == StartMode::UnknownOption)
     QMessageBox::information(nullptr, kProductTitle, QString::fromLatin1(kUnknownOptionMessage));

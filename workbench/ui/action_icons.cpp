@@ -352,12 +352,49 @@ QString ThemeIconName(ActionId id) {
   }
 }
 
+void PaintMap(QPainter& p, const GlyphPens& g) {
+  for (QPointF at : {QPointF(3.5, 4), QPointF(12.5, 5), QPointF(4, 12.5), QPointF(11, 13)})
+    Dot(p, at, 1.4, g.ink);
+  p.setPen(QPen(g.accent, 1.4, Qt::SolidLine, Qt::RoundCap));
+  Arrow(p, {8, 8.5}, {14, 1.5});
+  Arrow(p, {8, 8.5}, {1.5, 7});
+}
+
+void PaintTable(QPainter& p, const GlyphPens& g) {
+  FillCell(p, kGrid, 3, 3, 0, 0, g.accent);
+  FillCell(p, kGrid, 3, 3, 1, 0, g.accent);
+  FillCell(p, kGrid, 3, 3, 2, 0, g.accent);
+  FillCell(p, kGrid, 3, 3, 0, 1, g.accent);
+  FillCell(p, kGrid, 3, 3, 0, 2, g.accent);
+  Grid(p, kGrid, 3, 3);
+}
+
+QIcon Glyph(ActionId id) {
+  return GlyphIcon([id](QPainter& p, const GlyphPens& g) { PaintGlyph(id, p, g); });
+}
+
 }  // namespace
 
 QIcon ActionIcon(ActionId id) {
-  const QIcon glyph = GlyphIcon([id](QPainter& p, const GlyphPens& g) { PaintGlyph(id, p, g); });
   const QString themeName = ThemeIconName(id);
-  return themeName.isEmpty() ? glyph : QIcon::fromTheme(themeName, glyph);
+  return themeName.isEmpty() ? Glyph(id) : QIcon::fromTheme(themeName, Glyph(id));
+}
+
+QIcon AppIcon() {
+  return GlyphIcon(PaintMap);
+}
+
+QIcon ChildIcon(core::ChildKind kind) {
+  switch (kind) {
+    case core::ChildKind::Correlations:
+      return Glyph(ActionId::RunCorrelationsMatrix);
+    case core::ChildKind::Plot:
+      return AppIcon();
+    case core::ChildKind::TextOutput:
+      return Glyph(ActionId::ViewTextOutput);
+    default:
+      return GlyphIcon(PaintTable);
+  }
 }
 
 }  // namespace brixview::ui

@@ -39,6 +39,7 @@ MainWindow::MainWindow(Prompter& prompter, core::SettingsStore& settings,
       options_(core::LoadPlotOptions(settings)),
       mdiArea_(new QMdiArea) {
   setWindowTitle(core::kProductTitle);
+  setWindowIcon(AppIcon());
   setObjectName(QStringLiteral("MainForm"));
   mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -191,7 +192,7 @@ void MainWindow::updateMenuItems() {
 QMdiSubWindow* MainWindow::addChild(ChildWindow* child) {
   QMdiSubWindow* sub = mdiArea_->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
-  sub->setWindowIcon(windowIcon());
+  sub->setWindowIcon(ChildIcon(child->kind()));
   // Closing the last child activates none, which also updates the commands; closing another
   // one changes the child count.
   connect(sub, &QObject::destroyed, this, &MainWindow::updateMenuItems, Qt::QueuedConnection);

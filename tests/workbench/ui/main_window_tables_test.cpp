@@ -1,8 +1,11 @@
 // The main window's table commands: naming, opening, closing with the close query, the line
 // and column prompts, the mark commands, Run's extent check and the correlations matrix.
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QStatusBar>
+#include <QTableView>
+#include <QTest>
 
 #include "tests/workbench/ui/main_window_fixture.h"
 #include "workbench/core/table_model.h"
@@ -150,6 +153,20 @@ TEST_F(MainWindowTest, MarkCommandsActOnTheCurrentCell) {
   EXPECT_EQ(table.Cell(4, 0), "Color");
   EXPECT_EQ(window1->model().headerData(3, Qt::Horizontal), "Color");
   EXPECT_FALSE(table.Modified());
+}
+
+TEST_F(MainWindowTest, ShortcutsReachTheCommandsFromTheGrid) {
+  QApplication::setActiveWindow(window.get());
+  TableWindow* table = window->activeTable();
+  table->setCurrentCell(3, 2);
+  table->view()->setFocus();
+  QTest::keyClick(table->view(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(table->view(), Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(table->table().Cell(3, 0), "Out");
+  EXPECT_EQ(table->table().Cell(0, 2), "Out");
+  QTest::keyClick(table->view(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(window->activeChild()->windowTitle(), "Data - NONAME2");
+  EXPECT_EQ(QApplication::focusWidget(), window->activeTable()->view());
 }
 
 TEST_F(MainWindowTest, RunChecksTheTablesExtent) {
