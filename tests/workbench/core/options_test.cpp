@@ -82,6 +82,12 @@ TEST(Options, RoundTripThroughTheUserSettingsFile) {
     PlotOptions options;
     ASSERT_TRUE(SavePlotOptions({"8", "25", false}, options, settings));
   }
+  {
+    UserSettings settings;
+    PlotOptions options = LoadPlotOptions(settings);
+    EXPECT_FALSE(SavePlotOptions({"9", "x", true}, options, settings));
+    ExpectOptions(options, 9, 25, false);  // the point size holds in memory only
+  }
   UserSettings reread;
   ExpectOptions(LoadPlotOptions(reread), 8, 25, false);
   EXPECT_EQ(reread.value(kProportionalArrowsKey).toString(), "0");  // stored as an integer
