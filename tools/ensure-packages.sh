@@ -1,8 +1,10 @@
 #!/bin/sh
 # Installs the Debian packages that the build, the tests and the benchmarks
 # need, when any is missing. Runs as root on CI; uses sudo elsewhere if needed.
+# xvfb, xauth and a font let the smoke test run brixview on a virtual display.
 set -eu
-packages="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev"
+packages="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
+  xvfb xauth fonts-dejavu-core"
 # The validators of the installed desktop files.
 packages="$packages desktop-file-utils appstream shared-mime-info"
 missing=""

@@ -116,6 +116,8 @@ struct ProgramRun {
 ProgramRun RunBrixview(const QStringList& arguments, const ScratchDir& dir) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(QString::fromLatin1(display));
   environment.insert("BRIXVIEW_WORKDIR", dir.file("work"));
   environment.insert("XDG_CONFIG_HOME", dir.path());
   environment.insert("HOME", dir.path());
@@ -138,9 +140,8 @@ TEST(BrixviewProgram, CommandLineMessagesAndExitStatus) {
       {{"-fullbatch", dir.file("none")}, noDirectory},
       {{"-fastbatch"}, noDirectory},
       {{"-fullbatch", dir.path()}, "The full batch mode needs the plot window"},
-      {{"-FASTBATCH", dir.path()},
-       QString::fromLatin1(kUnknownOptionMessage) + "\nThe interactive"},
-      {{}, "The interactive workbench is not built yet"},
+      {{"-FASTBATCH", dir.path()}, "brixview: the workbench needs a graphical display"},
+      {{}, "brixview: the workbench needs a graphical display"},
   };
   for (const Case& c : cases) {
     const ProgramRun run = RunBrixview(c.arguments, dir);

@@ -1,0 +1,84 @@
+// The command tables and what the main window enables and shows for each kind of active child.
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include "tests/workbench/test_support.h"
+#include "workbench/core/commands.h"
+#include "workbench/core/menu_state.h"
+
+using namespace brixview::core;
+
+namespace {
+
+TEST(Commands, TableIsInIdOrderWithUniqueNames) {
+  QSet<QString> names;
+  for (int i = 0; i < kActionCount; ++i) {
+    const ActionSpec& spec = ActionSpecs()[i];
+    EXPECT_EQ(static_cast<int>(spec.id), i) << spec.name;
+    names.insert(QString::fromLatin1(spec.name));
+  }
+  EXPECT_EQ(ActionSpecs().size(), kActionCount);
+  EXPECT_EQ(names.size(), kActionCount);
+}
+
+TEST(Commands, EveryActionIsOnAMenuOnce) {
+  QList<ActionId> seen;
+  for (const BarSpec& menu : MenuBars())
+    for (ActionId id : menu.entries)
+      if (id != ActionId::Separator) seen.append(id);
+  EXPECT_EQ(seen.size(), kActionCount);
+  EXPECT_EQ(QSet<ActionId>(seen.begin(), seen.end()).size(), kActionCount);
+}
+
+TEST(MenuState, ConditionsFollowTheActiveChild) {
+  struct Case {
+    const char* name;
+    ActiveChild active;
+    bool anyChild, editable, table, plot;
+  };
+  const Case cases[] = {
+      {"none", {ChildKind::None, 0}, false, false, false, false},
+      {"table", {ChildKind::Table, 1}, true, true, true, false},
+      {"correlations", {ChildKind::Correlations, 2}, true, true, false, false},
+      {"plot", {ChildKind::Plot, 2}, true, false, false, true},
+      {"text output", {ChildKind::TextOutput, 3}, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const MenuState state = UpdateMenuItems(c.active, true);
+    EXPECT_EQ(state.anyChild, c.anyChild);
+    EXPECT_EQ(state.editable, c.editable);
+    EXPECT_EQ(state.table, c.table);
+    EXPECT_EQ(state.plot, c.plot);
+    EXPECT_TRUE(state.Enabled(ActionId::FileNew));
+    EXPECT_EQ(state.Enabled(ActionId::FileSave), c.anyChild);
+    EXPECT_EQ(state.Enabled(ActionId::EditPaste), c.editable);
+    EXPECT_EQ(state.Enabled(ActionId::Run), c.table);
+    EXPECT_EQ(state.Enabled(ActionId::ViewZoomOut), c.plot);
+  }
+}
+
+TEST(MenuState, ProportionalArrowsCheckFollowsTheOptionNotThePlot) {
+  EXPECT_FALSE(UpdateMenuItems({ChildKind::Plot, 1}, false).proportionalArrowsChecked);
+  EXPECT_TRUE(UpdateMenuItems({ChildKind::None, 0}, true).proportionalArrowsChecked);
+}
+
+TEST(MenuState, MapCaptionsFollowTheActivePlotsSeries) {
+  const MenuState hidden = UpdateMenuItems({ChildKind::Plot, 1, false, true}, true);
+  EXPECT_EQ(hidden.observationsMapCaption, "Show &Observations Map");
+  EXPECT_EQ(hidden.variablesMapCaption, "Hide &Variables Map");
+  const MenuState table = UpdateMenuItems({ChildKind::Table, 1, false, false}, true);
+  EXPECT_TRUE(table.observationsMapCaption.isEmpty());  // the captions stay as they were
+}
+
+TEST(MenuState, LabelsCommandFlipsBetweenHideAndShow) {
+  const LabelsStep hide = LabelsToggle(QStringLiteral("Hide &Labels"));
+  EXPECT_TRUE(hide.hideLabels);
+  EXPECT_EQ(hide.newCaption, "Show &Labels");
+  const LabelsStep show = LabelsToggle(hide.newCaption);
+  EXPECT_FALSE(show.hideLabels);
+  EXPECT_EQ(show.newCaption, "Hide &Labels");
+}
+
+}  // namespace

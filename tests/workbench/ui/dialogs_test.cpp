@@ -1,0 +1,177 @@
+// The dialogs: the value dialog's replies, the options, title and footer and export dialogs'
+// fields, the about box, and the real prompter's message boxes answered without blocking.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "tests/workbench/ui/ui_test_support.h"
+#include "workbench/ui/about_box.h"
+#include "workbench/ui/dialog_prompter.h"
+#include "workbench/ui/export_dialog.h"
+#include "workbench/ui/options_dialog.h"
+#include "workbench/ui/title_footer_dialog.h"
+#include "workbench/ui/value_dialog.h"
+
+namespace brixview::ui {
+namespace {
+
+QStringList LabelTexts(const QWidget* dialog) {
+  QStringList texts;
+  for (const QLabel* label : dialog->findChildren<QLabel*>()) texts.append(label->text());
+  return texts;
+}
+
+void Press(QWidget* dialog, QDialogButtonBox::StandardButton which) {
+  dialog->findChild<QDialogButtonBox*>()->button(which)->click();
+}
+
+TEST(ValueDialog, ReturnsTheTextOnOkAndNothingOtherwise) {
+  struct Case {
+    const char* name;
+    QString typed;
+    bool ok;
+    QString expected;
+  };
+  const Case cases[] = {{"ok", "12", true, "12"},
+                        {"cancel", "12", false, ""},
+                        {"ok with an empty field", "", true, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString shownCaption, shownPrompt, shownValue;
+    WhenModalShown([&](QWidget* dialog) {
+      shownCaption = dialog->windowTitle();
+      shownPrompt = dialog->findChild<QLabel*>("DialogLabel")->text();
+      auto* edit = dialog->findChild<QLineEdit*>("DialogEdit");
+      shownValue = edit->text();
+      edit->setText(c.typed);
+      Press(dialog, c.ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    });
+    const QString reply = ValueDialog::InputValue(nullptr, "Add Lines",
+                                                  "How many lines do you wish to add?", "1");
+    EXPECT_EQ(reply, c.expected);
+    EXPECT_EQ(shownCaption, "Add Lines");
+    EXPECT_EQ(shownPrompt, "How many lines do you wish to add?");
+    EXPECT_EQ(shownValue, "1");
+  }
+}
+
+TEST(OptionsDialog, ShowsTheOptionsAndReturnsTheFieldsAsTyped) {
+  OptionsDialog dialog;
+  dialog.setOptions({7, 25, false});
+  EXPECT_EQ(dialog.windowTitle(), "Options");
+  EXPECT_EQ(dialog.findChild<QTabWidget*>()->tabText(0), "Plot Display");
+  EXPECT_EQ(dialog.pointSizeEdit()->text(), "7");
+  EXPECT_EQ(dialog.arrowSizeEdit()->text(), "25");
+  EXPECT_FALSE(dialog.proportionalArrowsFlag()->isChecked());
+  EXPECT_TRUE(LabelTexts(&dialog).contains("Default &Point Size:"));
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("ArrowSizeEdit"), dialog.arrowSizeEdit());
+  dialog.pointSizeEdit()->setText("x");
+  dialog.proportionalArrowsFlag()->setChecked(true);
+  const core::OptionsReply reply = dialog.reply();
+  EXPECT_EQ(reply.pointSize, "x");
+  EXPECT_EQ(reply.arrowSize, "25");
+  EXPECT_TRUE(reply.proportionalArrows);
+  EXPECT_EQ(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text(), "Ok");
+}
+
+TEST(TitleFooterDialog, EditsTitleAndFooter) {
+  TitleFooterDialog dialog;
+  QFont big;
+  big.setPointSize(20);
+  dialog.setValues({true, "Map", big, false, "", QFont()});
+  EXPECT_EQ(dialog.windowTitle(), "Plot Title and Footer");
+  EXPECT_TRUE(dialog.titleCheckBox()->isChecked());
+  EXPECT_EQ(dialog.titleMemo()->toPlainText(), "Map");
+  dialog.footerCheckBox()->setChecked(true);
+  dialog.footerMemo()->setPlainText("n = 31\nsource: trees");
+  const TitleFooter values = dialog.values();
+  EXPECT_EQ(values.titleFont.pointSize(), 20);
+  EXPECT_TRUE(values.showFooter);
+  EXPECT_EQ(values.footer, "n = 31\nsource: trees");
+}
+
+TEST(ExportDialog, HoldsThePrefixTheCheckBoxAndItsNotes) {
+  ExportDialog dialog;
+  dialog.setChoice({"/d/t.tbl", true});
+  EXPECT_EQ(dialog.windowTitle(), "Export Analysis Results");
+  EXPECT_EQ(dialog.size(), QSize(762, 500));
+  EXPECT_EQ(dialog.prefixEdit()->text(), "/d/t.tbl");
+  EXPECT_TRUE(dialog.onlyMachineReadableCheckBox()->isChecked());
+  const QStringList labels = LabelTexts(&dialog);
+  EXPECT_TRUE(labels.contains("Important Notes on how output is saved:"));
+  EXPECT_TRUE(labels.contains(
+      "Important Notes on the Batch mode (command-line mode) of Visual Brixel:"));
+  QString notes;
+  for (const QPlainTextEdit* note : dialog.findChildren<QPlainTextEdit*>()) {
+    EXPECT_TRUE(note->isReadOnly());
+    notes += note->toPlainText();
+  }
+  for (const char* word : {".obs", ".var", ".coa", ".bmp", ".txt",
+                           "brixview -fullbatch [directory-name]",
+                           "brixview -fastbatch [directory-name]"})
+    EXPECT_TRUE(notes.contains(word)) << word;
+  dialog.onlyMachineReadableCheckBox()->setChecked(false);
+  EXPECT_FALSE(dialog.choice().onlyMachineReadable);
+}
+
+TEST(AboutBox, ShowsTheProductAndItsVersion) {
+  AboutBox box;
+  EXPECT_EQ(box.windowTitle(), "About");
+  EXPECT_EQ(LabelTexts(&box), (QStringList{"Visual Brixel", "Version 5.5"}));
+}
+
+// The real prompter's boxes, answered by clicking one of their buttons.
+void AnswerMessageBox(const QString& buttonText, QString* shownText = nullptr) {
+  WhenModalShown([buttonText, shownText](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    ASSERT_NE(box, nullptr);
+    if (shownText) *shownText = box->text();
+    for (QAbstractButton* button : box->buttons())
+      if (button->text().remove(u'&') == buttonText) return button->click();
+    ADD_FAILURE() << "no button " << buttonText.toStdString();
+    box->reject();
+  });
+}
+
+TEST(DialogPrompter, MessageBoxesReturnTheAnswerClicked) {
+  DialogPrompter prompter;
+  QString shown;
+  AnswerMessageBox("No", &shown);
+  EXPECT_EQ(prompter.askYesNoCancel("Save changes to NONAME1?"), core::CloseAnswer::No);
+  EXPECT_EQ(shown, "Save changes to NONAME1?");
+  AnswerMessageBox("Cancel");
+  EXPECT_EQ(prompter.askYesNoCancel("Save changes to NONAME1?"), core::CloseAnswer::Cancel);
+  AnswerMessageBox("Save As...", &shown);
+  EXPECT_TRUE(prompter.offerSaveAs("The cell cannot be saved."));
+  EXPECT_EQ(shown, "The cell cannot be saved.");
+  AnswerMessageBox("Cancel");
+  EXPECT_FALSE(prompter.offerSaveAs("The cell cannot be saved."));
+  AnswerMessageBox("OK", &shown);
+  prompter.showError("The maximum number of lines is 250.");
+  EXPECT_EQ(shown, "The maximum number of lines is 250.");
+}
+
+TEST(DialogPrompter, OptionsDialogGivesItsFieldsOnlyAfterOk) {
+  DialogPrompter prompter;
+  WhenModalShown([](QWidget* dialog) {
+    dialog->findChild<QLineEdit*>("PointSizeEdit")->setText("9");
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  const auto reply = prompter.editOptions({4, 30, true});
+  ASSERT_TRUE(reply.has_value());
+  EXPECT_EQ(reply->pointSize, "9");
+  EXPECT_EQ(reply->arrowSize, "30");
+  WhenModalShown([](QWidget* dialog) { Press(dialog, QDialogButtonBox::Cancel); });
+  EXPECT_FALSE(prompter.editOptions({4, 30, true}).has_value());
+}
+
+}  // namespace
+}  // namespace brixview::ui

@@ -1,0 +1,34 @@
+// The child windows of the main window (data tables, correlations matrices, plots, text
+// outputs): what the main window's commands ask of whichever child is active.
+#pragma once
+
+#include <QWidget>
+
+#include "workbench/core/menu_state.h"
+
+namespace brixview::ui {
+
+// A child window's contents. Its window title is its caption; the main window puts it into a
+// sub-window of its frame and dispatches the File commands through these functions. Errors
+// raise core::EBrixError, which the main window shows in the standard error box.
+class ChildWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  using QWidget::QWidget;
+
+  virtual core::ChildKind kind() const = 0;
+  virtual void save() = 0;
+  virtual void saveAs() = 0;
+  // The print dialog, then the printout (or nothing, for a kind that does not print).
+  virtual void print() = 0;
+  virtual void copyAll() = 0;
+  // Whether the window may close now; asks the user when it holds unsaved changes.
+  virtual bool queryClose() = 0;
+
+ protected:
+  // Closing the window (its sub-window's close button, Close, Ctrl+W) asks queryClose first.
+  void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace brixview::ui

@@ -1,0 +1,117 @@
+// The real dialogs behind the Prompter interface.
+#include "workbench/ui/dialog_prompter.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+
+#include "workbench/core/window_texts.h"
+#include "workbench/ui/about_box.h"
+#include "workbench/ui/export_dialog.h"
+#include "workbench/ui/file_dialogs.h"
+#include "workbench/ui/options_dialog.h"
+#include "workbench/ui/title_footer_dialog.h"
+#include "workbench/ui/value_dialog.h"
+
+namespace brixview::ui {
+
+namespace {
+
+QString ChosenFile(QFileDialog& dialog) {
+  return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+             ? dialog.selectedFiles().first()
+             : QString();
+}
+
+void Configure(QFileDialog& dialog, const FileDialogSpec& spec) {
+  if (!spec.title.isEmpty()) dialog.setWindowTitle(spec.title);
+  dialog.setNameFilters(spec.filters);
+  dialog.setDefaultSuffix(spec.defaultSuffix);
+}
+
+}  // namespace
+
+QString DialogPrompter::inputValue(const QString& caption, const QString& prompt,
+                                   const QString& value) {
+  return ValueDialog::InputValue(parent_, caption, prompt, value);
+}
+
+void DialogPrompter::showError(const QString& message) {
+  QMessageBox::critical(parent_, core::kProductTitle, message);
+}
+
+void DialogPrompter::showInformation(const QString& message) {
+  QMessageBox::information(parent_, core::kProductTitle, message);
+}
+
+core::CloseAnswer DialogPrompter::askYesNoCancel(const QString& question) {
+  switch (QMessageBox::question(parent_, core::kProductTitle, question,
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+      return core::CloseAnswer::Yes;
+    case QMessageBox::No:
+      return core::CloseAnswer::No;
+    default:
+      return core::CloseAnswer::Cancel;
+  }
+}
+
+bool DialogPrompter::offerSaveAs(const QString& message) {
+  QMessageBox box(QMessageBox::Critical, core::kProductTitle, message, QMessageBox::Cancel,
+                  parent_);
+  QPushButton* saveAs = box.addButton(QObject::tr("Save &As..."), QMessageBox::AcceptRole);
+  box.setDefaultButton(saveAs);
+  box.exec();
+  return box.clickedButton() == saveAs;
+}
+
+QString DialogPrompter::openFileName(const FileDialogSpec& spec) {
+  QFileDialog dialog(parent_);
+  Configure(dialog, spec);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  return ChosenFile(dialog);
+}
+
+QString DialogPrompter::saveFileName(const FileDialogSpec& spec, const QString& suggestedPath) {
+  QFileDialog dialog(parent_);
+  Configure(dialog, spec);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);  // asks before replacing a file
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (!suggestedPath.isEmpty()) dialog.selectFile(suggestedPath);
+  return ChosenFile(dialog);
+}
+
+bool DialogPrompter::choosePrinter(QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent_);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<core::OptionsReply> DialogPrompter::editOptions(const core::PlotOptions& options) {
+  OptionsDialog dialog(parent_);
+  dialog.setOptions(options);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.reply();
+}
+
+std::optional<TitleFooter> DialogPrompter::editTitleFooter(const TitleFooter& values) {
+  TitleFooterDialog dialog(parent_);
+  dialog.setValues(values);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.values();
+}
+
+std::optional<ExportChoice> DialogPrompter::chooseExport(const ExportChoice& values) {
+  ExportDialog dialog(parent_);
+  dialog.setChoice(values);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.choice();
+}
+
+void DialogPrompter::showAbout() {
+  AboutBox(parent_).exec();
+}
+
+}  // namespace brixview::ui

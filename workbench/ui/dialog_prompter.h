@@ -1,0 +1,33 @@
+// The real dialogs behind the Prompter interface, modal over a parent window.
+#pragma once
+
+#include "workbench/ui/prompter.h"
+
+class QWidget;
+
+namespace brixview::ui {
+
+class DialogPrompter : public Prompter {
+ public:
+  // The parent of the dialogs; set once the main window exists.
+  void setParent(QWidget* parent) { parent_ = parent; }
+
+  QString inputValue(const QString& caption, const QString& prompt,
+                     const QString& value) override;
+  void showError(const QString& message) override;
+  void showInformation(const QString& message) override;
+  core::CloseAnswer askYesNoCancel(const QString& question) override;
+  bool offerSaveAs(const QString& message) override;
+  QString openFileName(const FileDialogSpec& spec) override;
+  QString saveFileName(const FileDialogSpec& spec, const QString& suggestedPath) override;
+  bool choosePrinter(QPrinter& printer) override;
+  std::optional<core::OptionsReply> editOptions(const core::PlotOptions& options) override;
+  std::optional<TitleFooter> editTitleFooter(const TitleFooter& values) override;
+  std::optional<ExportChoice> chooseExport(const ExportChoice& values) override;
+  void showAbout() override;
+
+ private:
+  QWidget* parent_ = nullptr;
+};
+
+}  // namespace brixview::ui

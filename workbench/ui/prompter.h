@@ -1,0 +1,62 @@
+// Every modal question the windows ask, behind one interface: the real dialogs in the program,
+// a scripted fake in tests, so that no test blocks on a modal window.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <optional>
+
+#include "workbench/core/options.h"
+#include "workbench/core/table_commands.h"
+
+class QPrinter;
+
+namespace brixview::ui {
+
+struct FileDialogSpec;
+
+// The title and footer of a plot, as the title and footer dialog edits them.
+struct TitleFooter {
+  bool showTitle = false;
+  QString title;
+  QFont titleFont;
+  bool showFooter = false;
+  QString footer;
+  QFont footerFont;
+};
+
+// The export dialog's fields.
+struct ExportChoice {
+  QString prefix;
+  bool onlyMachineReadable = false;
+};
+
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+
+  // The value dialog: the edited text after OK, the empty text after Cancel.
+  virtual QString inputValue(const QString& caption, const QString& prompt,
+                             const QString& value) = 0;
+  // The standard error box (an error's message, OK).
+  virtual void showError(const QString& message) = 0;
+  // A plain information box with OK.
+  virtual void showInformation(const QString& message) = 0;
+  // A question with Yes, No and Cancel.
+  virtual core::CloseAnswer askYesNoCancel(const QString& question) = 0;
+  // Why a save failed, with the offer to save under another name: true to do so.
+  virtual bool offerSaveAs(const QString& message) = 0;
+  // File dialogs: the chosen path, empty when cancelled.
+  virtual QString openFileName(const FileDialogSpec& spec) = 0;
+  virtual QString saveFileName(const FileDialogSpec& spec, const QString& suggestedPath) = 0;
+  // The print dialog for the printer; false when cancelled.
+  virtual bool choosePrinter(QPrinter& printer) = 0;
+  // The options dialog filled with the options: its fields after OK, nothing after Cancel.
+  virtual std::optional<core::OptionsReply> editOptions(const core::PlotOptions& options) = 0;
+  // The title and footer dialog and the export dialog: the edited values after OK.
+  virtual std::optional<TitleFooter> editTitleFooter(const TitleFooter& values) = 0;
+  virtual std::optional<ExportChoice> chooseExport(const ExportChoice& values) = 0;
+  virtual void showAbout() = 0;
+};
+
+}  // namespace brixview::ui

@@ -1,0 +1,68 @@
+// The window of a data table or correlations matrix: a grid over the table's model, with the
+// marks as header sections that toggle on click.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <memory>
+
+#include "workbench/core/table_commands.h"
+#include "workbench/ui/child_window.h"
+
+class QTableView;
+
+namespace brixview::core {
+class TTableForm;
+class TableModel;
+}  // namespace brixview::core
+
+namespace brixview::ui {
+
+class Prompter;
+
+class TableWindow : public ChildWindow {
+  Q_OBJECT
+
+ public:
+  TableWindow(std::unique_ptr<core::TTableForm> table, Prompter& prompter,
+              QWidget* parent = nullptr);
+  ~TableWindow() override;
+
+  core::ChildKind kind() const override;
+  core::TTableForm& table() const { return *table_; }
+  core::TableModel& model() const { return *model_; }
+  QTableView* view() const { return view_; }
+
+  // The grid's cursor as a table cell (column, row), at least (1, 1).
+  QPoint currentCell() const;
+  void setCurrentCell(int col, int row);
+  // The selected range of table cells (the cursor's cell when nothing is selected).
+  QRect selectedCells() const;
+
+  void cut();
+  void copy();
+  void paste();
+
+  void save() override;
+  void saveAs() override;
+  // A data table prints its text; a correlations matrix prints nothing.
+  void print() override;
+  // A data table copies every cell, marks included; a correlations matrix copies nothing.
+  void copyAll() override;
+  bool queryClose() override;
+
+  QSize sizeHint() const override;
+
+ private:
+  void createView();
+  void toggleHeader(Qt::Orientation orientation, int section);
+  core::SaveOutcome saveTable(bool saveAs);
+  void updateCaption();
+
+  std::unique_ptr<core::TTableForm> table_;
+  core::TableModel* model_;
+  QTableView* view_;
+  Prompter& prompter_;
+};
+
+}  // namespace brixview::ui
