@@ -7,6 +7,8 @@
 
 namespace brixview::core {
 
+struct TableFileContent;
+
 inline const QString kMarkIn = QStringLiteral("In");
 inline const QString kMarkOut = QStringLiteral("Out");
 inline const QString kMarkName = QStringLiteral("Name");
@@ -46,8 +48,10 @@ class TTableForm {
   void SetTag(int tag) { tag_ = tag; }
 
   void SetFileName(const QString& name) { fileName_ = name; }
+  // Replaces the grid with the table of the file FileName; on a failure (ETableReadError, also
+  // when the memory runs out) the grid stays as it was.
   TableLoadInfo LoadFromFile();
-  // Replaces the grid with the table of a file's text; on a failure the grid stays as it was.
+  // Replaces the grid with the table of a file's text, as LoadFromFile does.
   TableLoadInfo LoadFromText(const QString& text);
   // Refuses (EBrixError) a cell that would read back differently; writes lines ended by CR.
   void SaveToFile();
@@ -83,6 +87,7 @@ class TTableForm {
   void DeleteColumns(int currentCol, int count);
 
  private:
+  TableLoadInfo Load(TableFileContent content);
   // Raises EBrixError naming the first cell of the extent that a table file cannot hold.
   void CheckStorable() const;
   int FindLastColMark(const QString& mark) const;

@@ -76,7 +76,7 @@ TEST(Correlations, MatrixWindowOfAnalysedVariables) {
     for (int q = 1; q <= 4; ++q) EXPECT_EQ(matrix->Cell(p, q), expected[q - 1][p - 1]) << p << q;
   EXPECT_EQ(matrix->LastRow(), 4);
   EXPECT_EQ(matrix->LastCol(), 4);
-  EXPECT_TRUE(QFile::exists(dir.file("brixview.in")));
+  EXPECT_TRUE(QFile::exists(workbench.RunDir() + "brixview.in"));
   EXPECT_EQ(workbench.CorrelationsMatrix(*table)->FileName().left(8), "NONAME2 ");
 }
 
