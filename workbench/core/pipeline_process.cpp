@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <atomic>
 #include <cerrno>
 
 #include "workbench/core/errors.h"
@@ -17,6 +18,50 @@ namespace {
 // How long the pipeline's programs get to end after SIGTERM before SIGKILL follows.
 constexpr int kTerminateGraceMs = 300;
 
+// The process groups of the running pipelines. A pipeline in a group of its own no longer
+// receives the terminal's Ctrl-C or a SIGTERM meant for the whole job, so a termination signal
+// that ends this process is passed on to them first.
+constexpr int kGroupSlots = 16;
+std::atomic<pid_t> runningGroups[kGroupSlots];
+
+void EndRunningGroupsAndDie(int signal) {
+  for (std::atomic<pid_t>& group : runningGroups)
+    if (const pid_t id = group.load(); id > 0) ::kill(-id, SIGTERM);
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+// Only signals whose action is still the default one (ending the process) are taken over.
+void ForwardTerminationSignals() {
+  static const bool installed = [] {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      struct sigaction current {};
+      if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+      struct sigaction forward {};
+      forward.sa_handler = EndRunningGroupsAndDie;
+      sigemptyset(&forward.sa_mask);
+      sigaction(signal, &forward, nullptr);
+    }
+    return true;
+  }();
+  (void)installed;
+}
+
+void Register(pid_t group) {
+  for (std::atomic<pid_t>& slot : runningGroups) {
+    pid_t empty = 0;
+    if (slot.compare_exchange_strong(empty, group)) return;
+  }
+}
+
+void Unregister(pid_t group) {
+  if (group <= 0) return;
+  for (std::atomic<pid_t>& slot : runningGroups) {
+    pid_t expected = group;
+    if (slot.compare_exchange_strong(expected, 0)) return;
+  }
+}
+
 class QtPipelineProcess : public PipelineProcess {
  public:
   QtPipelineProcess() {
@@ -27,6 +72,7 @@ class QtPipelineProcess : public PipelineProcess {
   }
   ~QtPipelineProcess() override {
     if (process_.state() != QProcess::NotRunning) Kill();
+    Unregister(group_);
   }
 
   void Start(const QString& program, const QStringList& arguments, const QString& workDir) {
@@ -37,6 +83,8 @@ class QtPipelineProcess : public PipelineProcess {
     if (!process_.waitForStarted())
       throw EBrixError(QStringLiteral("Cannot start %1: %2").arg(program, process_.errorString()));
     group_ = static_cast<pid_t>(process_.processId());
+    ForwardTerminationSignals();
+    Register(group_);
   }
 
   bool WaitForFinished(int ms) override {
@@ -50,6 +98,7 @@ class QtPipelineProcess : public PipelineProcess {
     ::kill(-group_, SIGTERM);
     if (!WaitForGroupEnd(kTerminateGraceMs)) ::kill(-group_, SIGKILL);
     process_.waitForFinished(1000);
+    Unregister(group_);
     group_ = 0;
   }
 

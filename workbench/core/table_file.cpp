@@ -45,8 +45,9 @@ class TableParser {
   TableParser(const QByteArray& bytes, const TableFileLimits& limits)
       : bytes_(bytes), limits_(limits), utf8_(IsValidUtf8(bytes)) {}
 
-  TableFileContent Parse() {
-    qsizetype at = utf8_ && bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0;  // a byte order mark
+  // A file's byte order mark is no character; text that starts with U+FEFF keeps it.
+  TableFileContent Parse(bool fileBytes) {
+    qsizetype at = fileBytes && utf8_ && bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     for (qint64 lineNumber = 1; at < bytes_.size(); ++lineNumber) {
       qsizetype end = at;
       while (end < bytes_.size() && !IsLineEnd(bytes_[end])) ++end;
@@ -69,6 +70,9 @@ class TableParser {
     if (line.startsWith(';')) return;  // a comment
     const bool first = content_.lines.isEmpty();
     QStringList datums;
+    // Room for the datums and the two cells that the table's grid adds to a line (its mark
+    // and a spare cell), so that no line is copied to grow.
+    if (!first) datums.reserve(content_.datums + 2);
     for (qsizetype at = 0; at < line.size() && (first || datums.size() < content_.datums);) {
       while (at < line.size() && IsBlank(line[at])) ++at;
       qsizetype end = at;
@@ -93,8 +97,8 @@ class TableParser {
     return utf8_ ? Utf8Text(bytes) : QString::fromLatin1(bytes);
   }
 
-  const QByteArray& bytes_;
-  const TableFileLimits& limits_;
+  const QByteArray bytes_;  // shared, not copied
+  const TableFileLimits limits_;
   const bool utf8_;
   TableFileContent content_;
   qint64 cells_ = 0;
@@ -103,11 +107,11 @@ class TableParser {
 }  // namespace
 
 TableFileContent ParseTableBytes(const QByteArray& bytes, const TableFileLimits& limits) {
-  return TableParser(bytes, limits).Parse();
+  return TableParser(bytes, limits).Parse(true);
 }
 
 TableFileContent ParseTableText(const QString& text) {
-  return ParseTableBytes(text.toUtf8());
+  return TableParser(text.toUtf8(), {}).Parse(false);
 }
 
 QString UnstorableCellReason(const QString& cellText, bool firstColumn) {

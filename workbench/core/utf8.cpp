@@ -40,10 +40,10 @@ bool IsValidUtf8(QByteArrayView bytes) {
 }
 
 QString Utf8Text(QByteArrayView bytes) {
-  QString text = QString::fromUtf8(bytes);
-  if (bytes.startsWith("\xEF\xBB\xBF") && !text.startsWith(QChar(0xFEFF)))
-    text.prepend(QChar(0xFEFF));
-  return text;
+  // QString::fromUtf8 drops one leading byte order mark, so every leading one is taken here.
+  qsizetype marks = 0;
+  while (bytes.sliced(3 * marks).startsWith("\xEF\xBB\xBF")) ++marks;
+  return QString(marks, QChar(0xFEFF)) + QString::fromUtf8(bytes.sliced(3 * marks));
 }
 
 }  // namespace brixview::core

@@ -157,8 +157,10 @@ TEST_F(BatchTest, NamesThatAreNotUtf8AreAnalysed) {
   const BatchOutcome outcome = RunBatch(tables(), workbench, launcher, errorStream);
   EXPECT_EQ(outcome.tables, 1);
   EXPECT_EQ(outcome.failed, 0) << errors.toStdString();
-  for (const char* extension : {".obs", ".var", ".coa"})
+  for (const char* extension : {"", ".obs", ".var", ".coa"}) {
     EXPECT_EQ(access((name + extension).constData(), F_OK), 0) << extension;
+    unlink((name + extension).constData());  // the scratch folder's removal cannot name it
+  }
 }
 
 TEST_F(BatchTest, MissingDirectoryAnalysesNothing) {
@@ -197,14 +199,22 @@ struct ProgramRun {
   QString err;
 };
 
-ProgramRun RunBrixview(const QStringList& arguments, const ScratchDir& dir) {
+// Runs brixview with the arguments; with a memory limit (in KiB) through the shell's ulimit.
+ProgramRun RunBrixview(const QStringList& arguments, const ScratchDir& dir, int memoryKiB = 0) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("BRIXVIEW_WORKDIR", dir.file("work"));
   environment.insert("XDG_CONFIG_HOME", dir.path());
   environment.insert("HOME", dir.path());
   process.setProcessEnvironment(environment);
-  process.start(BRIX_BIN_DIR "/brixview", arguments);
+  if (memoryKiB > 0)
+    process.start(
+        "/bin/sh",
+        QStringList{"-c", QStringLiteral("ulimit -v %1 && exec \"$0\" \"$@\"").arg(memoryKiB),
+                    BRIX_BIN_DIR "/brixview"} +
+            arguments);
+  else
+    process.start(BRIX_BIN_DIR "/brixview", arguments);
   EXPECT_TRUE(process.waitForFinished(60000));
   return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
           QString::fromLocal8Bit(process.readAllStandardError())};
@@ -231,6 +241,24 @@ TEST(BrixviewProgram, CommandLineMessagesAndExitStatus) {
     EXPECT_NE(run.exitCode, 0) << c.arguments.join(' ').toStdString();
     EXPECT_TRUE(run.err.startsWith(c.err)) << run.err.toStdString();
   }
+}
+
+// A table too large for the memory left fails to load like any other bad table, and the batch
+// goes on with the next.
+TEST(BrixviewProgram, ATableThatExhaustsTheMemoryIsAFailedLoad) {
+  ScratchDir dir;
+  QDir().mkdir(dir.file("tables"));
+  const QByteArray line = QByteArray("1 ").repeated(1000) + '\n';
+  WriteBytes(dir.file("tables/big.tbl"), line.repeated(3000));  // 3 million cells
+  WriteBytes(dir.file("tables/small.tbl"), "1 2 3\n4 5 6\n");
+  const ProgramRun run = RunBrixview({"-fastbatch", dir.file("tables")}, dir, 150000);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, dir.file("tables/big.tbl") +
+                         ": there is not enough memory to load the table\n" +
+                         dir.file("tables/small.tbl") +
+                         ": An analysis must be based on at least three observations and three "
+                         "variables.\n");
+  EXPECT_TRUE(run.out.startsWith("Analysed 0 of 2 tables")) << run.out.toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "preprocessor/trel_input.h"
 #include "tests/workbench/test_support.h"
 #include "workbench/core/input_file.h"
 #include "workbench/core/prepare_analysis.h"
@@ -145,6 +146,13 @@ TEST(InputFile, TitleHoldsOnlyPrintableCharacters) {
   ASSERT_EQ(lines.size(), 4);
   EXPECT_EQ(lines[0], "  2  2  1        a?b?c??d/brixview");
   EXPECT_EQ(lines[1], "(2f1.0)");
+}
+
+// The workbench refuses a table larger than the preprocessor takes by limits of its own; they
+// must stay those of the preprocessor.
+TEST(InputFile, LimitsAreThePreprocessors) {
+  EXPECT_EQ(kMaxInputObservations, trel::kMaxObservations);
+  EXPECT_EQ(kMaxInputVariables, trel::kMaxVariables);
 }
 
 TEST(InputFile, ReportsTheFirstBadCellInRowOrder) {
