@@ -33,10 +33,6 @@ QString MeasuredText(const QString& text) {
   return text;
 }
 
-}  // namespace
-
-namespace {
-
 // The characters before the point (all of them without decimals) of the value written with
 // the given decimals.
 int WrittenIntWidth(double value, int decimals) {

@@ -51,12 +51,8 @@ void RemoveLeftOverFolders(const QString& workDir) {
       dir.entryList({QString::fromLatin1(kPrefix) + u'*'}, QDir::Dirs | QDir::NoSymLinks);
   for (const QString& name : names) {
     const QString folder = dir.filePath(name);
-    bool leftOver = false;
-    {
-      const FolderLock probe(folder, LOCK_EX | LOCK_NB);
-      leftOver = probe.locked();
-    }
-    if (leftOver) QDir(folder).removeRecursively();
+    const FolderLock probe(folder, LOCK_EX | LOCK_NB);
+    if (probe.locked()) QDir(folder).removeRecursively();
   }
 }
 

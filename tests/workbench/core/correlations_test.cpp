@@ -80,6 +80,25 @@ TEST(Correlations, MatrixWindowOfAnalysedVariables) {
   EXPECT_EQ(workbench.CorrelationsMatrix(*table)->FileName().left(8), "NONAME2 ");
 }
 
+// The matrix runs no preprocessor, so the preprocessor's limit of 255 variables does not
+// apply to it.
+TEST(Correlations, MatrixOfMoreVariablesThanThePreprocessorTakes) {
+  ScratchDir dir;
+  Workbench workbench;
+  workbench.SetWorkDir(dir.workDir());
+  QString text;
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 256; ++j) text += QString::number((i + 1) * (j % 2 ? 1 : -1)) + u' ';
+    text += u'\n';
+  }
+  TTableForm table;
+  table.LoadFromText(text);
+  const auto matrix = workbench.CorrelationsMatrix(table);
+  EXPECT_EQ(matrix->LastCol(), 256);
+  EXPECT_EQ(matrix->Cell(256, 255), "-1.00");
+  EXPECT_EQ(matrix->Cell(256, 254), "1.00");
+}
+
 TEST(Correlations, MatrixNeedsValidCells) {
   ScratchDir dir;
   Workbench workbench;
