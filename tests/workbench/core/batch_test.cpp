@@ -246,6 +246,9 @@ TEST(BrixviewProgram, CommandLineMessagesAndExitStatus) {
 // A table too large for the memory left fails to load like any other bad table, and the batch
 // goes on with the next.
 TEST(BrixviewProgram, ATableThatExhaustsTheMemoryIsAFailedLoad) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the memory limit allows";
+#endif
   ScratchDir dir;
   QDir().mkdir(dir.file("tables"));
   const QByteArray line = QByteArray("1 ").repeated(1000) + '\n';
