@@ -1,11 +1,15 @@
 // The command line of the workbench and the batch mode that analyses a directory of tables.
 #include "workbench/core/batch.h"
 
+#include <dirent.h>
+
 #include <QDir>
 #include <algorithm>
 
 #include "workbench/core/errors.h"
+#include "workbench/core/file_names.h"
 #include "workbench/core/reports.h"
+#include "workbench/core/table_file.h"
 #include "workbench/core/workbench.h"
 
 namespace brixview::core {
@@ -31,12 +35,34 @@ bool IsBatchDirectory(const QString& directory) {
 
 namespace {
 
-// The table files of the directory sorted by name, so that runs are reproducible.
-QStringList TableFiles(const QDir& dir) {
-  QStringList names = dir.entryList({QStringLiteral("*.tbl")},
-                                    QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+bool IsTableName(const QByteArray& name) {
+  return name.size() > 4 && name.right(4).toLower() == ".tbl";
+}
+
+// The entries of the directory named like tables (*.tbl, in any case), except directories,
+// sorted by name so that runs are reproducible. The names are read as bytes, so that a name
+// that is not valid UTF-8 is found too (and kept byte for byte); FIFOs, devices and sockets
+// are listed, so that the batch says why it skips them.
+QStringList TableFiles(const QString& directory) {
+  QList<QByteArray> names;
+  if (DIR* dir = opendir(NativePath(directory).constData())) {
+    while (const dirent* entry = readdir(dir)) {
+      const QByteArray name(entry->d_name);
+      if (IsTableName(name) && entry->d_type != DT_DIR) names.append(name);
+    }
+    closedir(dir);
+  }
   std::sort(names.begin(), names.end());
-  return names;
+  QStringList files;
+  for (const QByteArray& name : names) files.append(PathFromNative(name));
+  return files;
+}
+
+// What the batch says about a failed table: a table file's precise reason when there is one.
+QString BatchMessage(const EBrixError& error) {
+  const auto* unreadable = dynamic_cast<const ETableReadError*>(&error);
+  if (unreadable && !unreadable->detail().isEmpty()) return unreadable->detail();
+  return QString(error.message()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 void AnalyseTable(const QString& path, Workbench& workbench, PipelineLauncher& launcher,
@@ -56,16 +82,14 @@ BatchOutcome RunBatch(const QString& directory, Workbench& workbench, PipelineLa
   if (!IsBatchDirectory(directory)) return outcome;
   const QDir dir(directory);
   outcome.directoryFound = true;
-  for (const QString& name : TableFiles(dir)) {
+  for (const QString& name : TableFiles(directory)) {
     const QString path = dir.filePath(name);
     ++outcome.tables;
     try {
       AnalyseTable(path, workbench, launcher, extraExport);
     } catch (const EBrixError& error) {
       ++outcome.failed;
-      errors << path << ": "
-             << QString(error.message()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-             << Qt::endl;
+      errors << path << ": " << BatchMessage(error) << Qt::endl;
     }
   }
   return outcome;

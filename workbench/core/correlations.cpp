@@ -24,8 +24,9 @@ QList<TTimeSeries> SeriesOfColumns(const TTableForm& table, const AnalysisInput&
 
 std::unique_ptr<TTableForm> Workbench::CorrelationsMatrix(const TTableForm& table) {
   CheckAnalysisExtent(table);
-  // Validates every analysed cell (and writes the preprocessor input, like a run).
-  const AnalysisInput input = PrepareAnalysis(table, BasePath(workDir_));
+  // Validates every analysed cell (and writes the preprocessor input, like a run). The matrix
+  // runs no preprocessor, so a table larger than the preprocessor takes is not refused here.
+  const AnalysisInput input = PrepareAnalysis(table, BasePath(RunDir()));
   const QList<TTimeSeries> series = SeriesOfColumns(table, input);
   const int m = static_cast<int>(series.size());
 

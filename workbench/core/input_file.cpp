@@ -33,6 +33,13 @@ QString MeasuredText(const QString& text) {
   return text;
 }
 
+// The characters before the point (all of them without decimals) of the value written with
+// the given decimals.
+int WrittenIntWidth(double value, int decimals) {
+  const int length = static_cast<int>(QString::asprintf("%.*f", decimals, value).size());
+  return decimals > 0 ? length - decimals - 1 : length;
+}
+
 }  // namespace
 
 FieldFormat MeasureColumn(const QStringList& texts) {
@@ -48,6 +55,15 @@ FieldFormat MeasureColumn(const QStringList& texts) {
       f.IntWidth = std::max(f.IntWidth, p - 1);
       f.Decimals = std::max(f.Decimals, length - p);
     }
+  }
+  // A value may need more room written than its text took: 9.99999999999999999 is the number
+  // 10 and is written 10.00000000000000000. The field is as wide as the widest written value,
+  // so that every field reads back as its cell's number. (Grouping may give a column more
+  // decimals later; more decimals never take a digit before the point.)
+  for (const QString& text : texts) {
+    double value = 0;
+    if (TryStrToFloat(text, value))
+      f.IntWidth = std::max(f.IntWidth, WrittenIntWidth(value, f.Decimals));
   }
   return f;
 }
@@ -74,27 +90,27 @@ int FormatDistance(const FieldFormat& a, const FieldFormat& b) {
 
 namespace {
 
-// Gives every column of the group [first, last] the group's widest w and d.
-void WidenGroup(QList<FieldFormat>& formats, qsizetype first, qsizetype last) {
-  FieldFormat widest;
-  for (qsizetype k = first; k <= last; ++k) {
-    widest.IntWidth = std::max(widest.IntWidth, formats[k].IntWidth);
-    widest.Decimals = std::max(widest.Decimals, formats[k].Decimals);
-  }
-  for (qsizetype k = first; k <= last; ++k) formats[k] = widest;
+FieldFormat Widest(const FieldFormat& a, const FieldFormat& b) {
+  return {std::max(a.IntWidth, b.IntWidth), std::max(a.Decimals, b.Decimals)};
 }
 
+// A column that joins a group widens the whole group to the group's widest format, so every
+// member's format equals that widest one: the next column is compared with it, and the members
+// receive it once when the group closes (one pass over the columns, however long the groups).
 void GroupPass(QList<FieldFormat>& formats, TIntegerList& groupCounts, int tolerance) {
   groupCounts = TIntegerList(formats.size(), 1);
+  if (formats.isEmpty()) return;
   qsizetype first = 0;
-  for (qsizetype j = 1; j < formats.size(); ++j) {
-    if (FormatDistance(formats[j - 1], formats[j]) <= tolerance) {
-      WidenGroup(formats, first, j);
+  FieldFormat widest = formats[0];
+  for (qsizetype j = 1; j <= formats.size(); ++j) {
+    if (j < formats.size() && FormatDistance(widest, formats[j]) <= tolerance) {
+      widest = Widest(widest, formats[j]);
       groupCounts[first] += 1;
       groupCounts[j] = 0;
-    } else {
-      first = j;
+      continue;
     }
+    std::fill(formats.begin() + first, formats.begin() + j, widest);
+    if (j < formats.size()) widest = formats[first = j];
   }
 }
 
@@ -120,6 +136,15 @@ QString FormatLine(const QList<FieldFormat>& formats, const TIntegerList& groupC
 
 namespace {
 
+// The base path's first 20 characters, each outside printable ASCII replaced by "?": a line
+// break from the work directory's name would otherwise end the header line.
+QString Title(const QString& fileName) {
+  QString title = fileName.left(fileName.size() - 3).left(20);
+  for (QChar& c : title)
+    if (c.unicode() < u' ' || c.unicode() > u'~') c = u'?';
+  return title;
+}
+
 void WriteLine(QFile& file, const QString& line) {
   if (file.write((line + QStringLiteral("\r\n")).toUtf8()) < 0)
     throw EBrixError(file.errorString());
@@ -132,8 +157,7 @@ void TBrixelInputFile::WriteFile() const {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw EBrixError(file.errorString());
   const int n = Columns.isEmpty() ? 0 : static_cast<int>(Columns.first().size());
   const int m = static_cast<int>(Columns.size());
-  const QString title = FileName.left(FileName.size() - 3).left(20);
-  WriteLine(file, QString::asprintf("%3d%3d%3d        ", n, m, 1) + title);
+  WriteLine(file, QString::asprintf("%3d%3d%3d        ", n, m, 1) + Title(FileName));
 
   QList<FieldFormat> formats;
   for (const QStringList& column : Columns) formats.append(MeasureColumn(column));

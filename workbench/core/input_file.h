@@ -10,6 +10,13 @@
 
 namespace brixview::core {
 
+// The largest table the preprocessor takes: trel's kMaxObservations and kMaxVariables
+// (preprocessor/trel_input.h), mirrored here because the workbench does not link the
+// preprocessor; a test holds the two in step. The header line's count fields have three digits.
+constexpr int kMaxInputObservations = 255;
+constexpr int kMaxInputVariables = 255;
+static_assert(kMaxInputObservations <= 999 && kMaxInputVariables <= 999);
+
 // A missing or non-numeric analysed cell; Row and Column count among the analysed lines and
 // columns from 1.
 class EGridConvertError : public EBrixError {

@@ -13,6 +13,7 @@ class PipelineProcess {
   virtual ~PipelineProcess() = default;
   // Waits at most ms milliseconds; true once the process has ended.
   virtual bool WaitForFinished(int ms) = 0;
+  // Ends the pipeline: the script and every program it started.
   virtual void Kill() = 0;
   // What the process wrote to its standard error so far (for the failure message).
   virtual QString ErrorOutput() = 0;
@@ -28,7 +29,7 @@ class PipelineLauncher {
                                                  const QString& workDir) = 0;
 };
 
-// The real launcher: a QProcess with no console window.
+// The real launcher: a QProcess with no console window, in a process group of its own.
 class QProcessLauncher : public PipelineLauncher {
  public:
   std::unique_ptr<PipelineProcess> Start(const QString& program, const QStringList& arguments,

@@ -34,7 +34,7 @@ Selection Select(int last, MarkOf markOf, NameOf nameOf) {
 
 }  // namespace
 
-AnalysisInput PrepareAnalysis(const TTableForm& table, const QString& basePath) {
+AnalysisInput SelectAnalysis(const TTableForm& table) {
   const int nameCol = table.FindNameCol();
   const int nameRow = table.FindNameRow();
   const Selection rows = Select(
@@ -46,16 +46,43 @@ AnalysisInput PrepareAnalysis(const TTableForm& table, const QString& basePath) 
   if (rows.indices.isEmpty() || cols.indices.isEmpty())
     throw EBrixError(
         QStringLiteral("No line or no column of the table is marked 'In' for the analysis"));
-
-  TBrixelInputFile input(basePath + QStringLiteral(".in"));
-  for (int c : cols.indices) {
-    QStringList cells;
-    for (int r : rows.indices) cells.append(TrimBlanks(table.Cell(c, r)));
-    input.Columns.append(cells);
-  }
-  input.WriteFile();
   return {rows.indices, rows.names, cols.names, cols.indices,
           static_cast<int>(rows.indices.size())};
+}
+
+namespace {
+
+void CheckLimit(qsizetype count, int maximum, const char* what) {
+  if (count > maximum)
+    throw EBrixError(
+        QStringLiteral("the table has %1 analysed %2, but the analysis programs accept at most %3")
+            .arg(count)
+            .arg(QLatin1StringView(what))
+            .arg(maximum));
+}
+
+}  // namespace
+
+void CheckPreprocessorLimits(const AnalysisInput& input) {
+  CheckLimit(input.rows.size(), kMaxInputObservations, "observations");
+  CheckLimit(input.columns.size(), kMaxInputVariables, "variables");
+}
+
+void WriteAnalysisInput(const TTableForm& table, const AnalysisInput& input,
+                        const QString& basePath) {
+  TBrixelInputFile file(basePath + QStringLiteral(".in"));
+  for (int c : input.columns) {
+    QStringList cells;
+    for (int r : input.rows) cells.append(TrimBlanks(table.Cell(c, r)));
+    file.Columns.append(cells);
+  }
+  file.WriteFile();
+}
+
+AnalysisInput PrepareAnalysis(const TTableForm& table, const QString& basePath) {
+  AnalysisInput input = SelectAnalysis(table);
+  WriteAnalysisInput(table, input, basePath);
+  return input;
 }
 
 }  // namespace brixview::core

@@ -18,8 +18,20 @@ struct AnalysisInput {
   int n = 0;             // analysed observations
 };
 
-// Writes basePath + ".in"; raises EGridConvertError for a missing or non-numeric analysed
-// cell and EBrixError when no line or no column is marked for the analysis.
+// The analysed lines and columns of the table with their names; raises EBrixError when no
+// line or no column is marked for the analysis.
+AnalysisInput SelectAnalysis(const TTableForm& table);
+
+// Raises EBrixError when the selection has more observations or variables than the
+// preprocessor takes, saying how many it has and how many are allowed.
+void CheckPreprocessorLimits(const AnalysisInput& input);
+
+// Writes basePath + ".in" from the selection's cells; raises EGridConvertError for a missing
+// or non-numeric analysed cell.
+void WriteAnalysisInput(const TTableForm& table, const AnalysisInput& input,
+                        const QString& basePath);
+
+// SelectAnalysis, then WriteAnalysisInput.
 AnalysisInput PrepareAnalysis(const TTableForm& table, const QString& basePath);
 
 }  // namespace brixview::core

@@ -61,18 +61,21 @@ RunSession::RunSession(const TTableForm& table, const RunSettings& settings,
                        PipelineLauncher& launcher, const Clock& clock)
     : settings_(settings), clock_(clock) {
   CheckAnalysisExtent(table);
-  const QString& workDir = settings.workDir;
-  const QString base = BasePath(workDir);
+  const QString& runDir = settings.runDir;
+  const QString base = BasePath(runDir);
   outFile_ = base + QStringLiteral(".out");
   try {
-    result_.input = PrepareAnalysis(table, base);
+    result_.input = SelectAnalysis(table);
+    CheckPreprocessorLimits(result_.input);
+    WriteAnalysisInput(table, result_.input, base);
     WriteScript(base, result_.input.n);
     result_.colors = ObservationColors(table, result_.input.rows);
     DeleteOldOutput(outFile_);
-    // The drive argument of the script has no meaning here and is passed empty.
-    process_ =
-        launcher.Start(QStringLiteral("/bin/sh"),
-                       {workDir + QStringLiteral("brixel.sh"), base, workDir, QString()}, workDir);
+    // The script's folder argument is where the programs write their intermediate files; the
+    // drive argument has no meaning here and is passed empty.
+    process_ = launcher.Start(
+        QStringLiteral("/bin/sh"),
+        {settings.workDir + QStringLiteral("brixel.sh"), base, runDir, QString()}, runDir);
   } catch (const std::exception& error) {
     Fail(error);
   }

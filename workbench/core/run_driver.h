@@ -19,7 +19,8 @@ class SettingsStore;
 class TTableForm;
 
 struct RunSettings {
-  QString workDir;           // with its trailing "/"
+  QString workDir;           // where the pipeline's programs are installed, with its trailing "/"
+  QString runDir;            // the process's own folder for the run's files, with its trailing "/"
   int timeLimitMs = 120000;  // how long the pipeline may take
   int pollMs = 50;           // how long a blocking run waits between looks at the output
 };
@@ -43,7 +44,8 @@ void CheckAnalysisExtent(const TTableForm& table);
 class RunSession {
  public:
   // Raises EBrixError with the extent message before anything is written, ERunFailed when the
-  // input cannot be written or the pipeline cannot start.
+  // table is larger than the preprocessor takes (before anything is written), when the input
+  // cannot be written or when the pipeline cannot start.
   RunSession(const TTableForm& table, const RunSettings& settings, PipelineLauncher& launcher,
              const Clock& clock);
   ~RunSession();

@@ -1,11 +1,14 @@
-// Reading and checking the text of table files (observations by variables, one line each).
+// Parsing and checking the text of table files (observations by variables, one line each).
+//
+// The parser works on the file's bytes in one pass: each line is cut into datums where it
+// stands and only the datums kept become strings, so loading takes time and memory in
+// proportion to the table, however its lines and columns are shaped.
 #include "workbench/core/table_file.h"
 
 #include <QRegularExpression>
-#include <QStringDecoder>
 
-#include "workbench/core/errors.h"
 #include "workbench/core/numbers.h"
+#include "workbench/core/utf8.h"
 
 namespace brixview::core {
 
@@ -14,48 +17,101 @@ const char* const kTableReadErrorMessage =
     "file has the same number of datums (a datum is either a number or a word). Datums should "
     "be separated from each other by spaces or tabs.";
 
+ETableReadError::ETableReadError(const QString& detail)
+    : EBrixError(QString::fromLatin1(kTableReadErrorMessage)), detail_(detail) {}
+
+QString ByteCount(qint64 bytes) {
+  return bytes % (1 << 20) == 0 ? QStringLiteral("%1 MiB").arg(bytes >> 20)
+                                : QStringLiteral("%1 bytes").arg(bytes);
+}
+
 QString DecodeTableBytes(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString text = utf8(bytes);
-  return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+  // QString::fromUtf8 drops a byte order mark at the start, as the parser does.
+  return IsValidUtf8(bytes) ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
 }
 
 namespace {
 
-QStringList SplitDatums(const QString& line) {
-  static const QRegularExpression separators(QStringLiteral("[ \t]+"));
-  return line.split(separators, Qt::SkipEmptyParts);
+bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n';
 }
 
-[[noreturn]] void FailRead() {
-  throw EBrixError(QString::fromLatin1(kTableReadErrorMessage));
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
 }
 
-}  // namespace
+class TableParser {
+ public:
+  TableParser(const QByteArray& bytes, const TableFileLimits& limits)
+      : bytes_(bytes), limits_(limits), utf8_(IsValidUtf8(bytes)) {}
 
-TableFileContent ParseTableText(const QString& text) {
-  static const QRegularExpression lineEnds(QStringLiteral("[\r\n]+"));
-  TableFileContent content;
-  bool first = true;
-  for (const QString& line : text.split(lineEnds, Qt::SkipEmptyParts)) {
-    if (line.startsWith(u';')) continue;
-    QStringList datums = SplitDatums(line);
+  // A file's byte order mark is no character; text that starts with U+FEFF keeps it.
+  TableFileContent Parse(bool fileBytes) {
+    qsizetype at = fileBytes && utf8_ && bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    for (qint64 lineNumber = 1; at < bytes_.size(); ++lineNumber) {
+      qsizetype end = at;
+      while (end < bytes_.size() && !IsLineEnd(bytes_[end])) ++end;
+      if (end - at > limits_.lineBytes)
+        throw ETableReadError(QStringLiteral("line %1 is longer than %2")
+                                  .arg(lineNumber)
+                                  .arg(ByteCount(limits_.lineBytes)));
+      ParseLine(QByteArrayView(bytes_).sliced(at, end - at));
+      // CR LF ends one line; a CR or LF alone ends one too.
+      const bool crLf = end + 1 < bytes_.size() && bytes_[end] == '\r' && bytes_[end + 1] == '\n';
+      at = end + (crLf ? 2 : 1);
+    }
+    if (content_.lines.isEmpty()) throw ETableReadError();
+    return std::move(content_);
+  }
+
+ private:
+  // The datums of a data line; the first data line sets how many every line keeps.
+  void ParseLine(QByteArrayView line) {
+    if (line.startsWith(';')) return;  // a comment
+    const bool first = content_.lines.isEmpty();
+    QStringList datums;
+    // Room for the datums and the two cells that the table's grid adds to a line (its mark
+    // and a spare cell), so that no line is copied to grow.
+    if (!first) datums.reserve(content_.datums + 2);
+    for (qsizetype at = 0; at < line.size() && (first || datums.size() < content_.datums);) {
+      while (at < line.size() && IsBlank(line[at])) ++at;
+      qsizetype end = at;
+      while (end < line.size() && !IsBlank(line[end])) ++end;
+      if (end > at) datums.append(Datum(line.sliced(at, end - at)));
+      at = end;
+    }
     // A line of blanks only holds no datum; counting it would either make an empty table
     // (as the first line) or reject the file (as a later line), so it is skipped like an
     // empty line.
-    if (datums.isEmpty()) continue;
-    if (first) {
-      content.datums = datums.size();
-      first = false;
-    }
-    if (datums.size() < content.datums) FailRead();
-    datums.resize(content.datums);
-    for (QString& datum : datums)
-      if (datum == u"_") datum.clear();
-    content.lines.append(datums);
+    if (datums.isEmpty()) return;
+    if (first) content_.datums = static_cast<int>(datums.size());
+    if (datums.size() < content_.datums) throw ETableReadError();
+    cells_ += content_.datums;
+    if (cells_ > limits_.cells)
+      throw ETableReadError(QStringLiteral("the table has more than %1 cells").arg(limits_.cells));
+    content_.lines.append(std::move(datums));
   }
-  if (first) FailRead();
-  return content;
+
+  QString Datum(QByteArrayView bytes) const {
+    if (bytes == "_") return {};
+    return utf8_ ? Utf8Text(bytes) : QString::fromLatin1(bytes);
+  }
+
+  const QByteArray bytes_;  // shared, not copied
+  const TableFileLimits limits_;
+  const bool utf8_;
+  TableFileContent content_;
+  qint64 cells_ = 0;
+};
+
+}  // namespace
+
+TableFileContent ParseTableBytes(const QByteArray& bytes, const TableFileLimits& limits) {
+  return TableParser(bytes, limits).Parse(true);
+}
+
+TableFileContent ParseTableText(const QString& text) {
+  return TableParser(text.toUtf8(), {}).Parse(false);
 }
 
 QString UnstorableCellReason(const QString& cellText, bool firstColumn) {

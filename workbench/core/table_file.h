@@ -1,10 +1,12 @@
-// Reading and checking the text of table files (observations by variables, one line each).
+// Reading and checking table files (observations by variables, one line each).
 #pragma once
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "workbench/core/errors.h"
 
 namespace brixview::core {
 
@@ -14,14 +16,45 @@ struct TableFileContent {
   int datums = 0;
 };
 
+// The bounds of a table file. Real tables stay far below them (5,000 lines of 1,000 numbers
+// take some 40 MB and 5 million cells), while an endless or enormous input (a device, a file of
+// millions of lines or columns) is refused instead of exhausting the memory.
+struct TableFileLimits {
+  qint64 fileBytes = 256 << 20;
+  qint64 lineBytes = 1 << 20;
+  qint64 cells = 10'000'000;
+};
+
+// A byte count as the messages give it: "1 MiB" for whole mebibytes, else "1000 bytes".
+QString ByteCount(qint64 bytes);
+
 // Raised for every failure to read a table file; the message is the one the user sees.
 extern const char* const kTableReadErrorMessage;
+
+// A table file that cannot be read. The message is always kTableReadErrorMessage; the detail,
+// when there is one, says what exactly is wrong ("line 7 is longer than 1 MiB").
+class ETableReadError : public EBrixError {
+ public:
+  explicit ETableReadError(const QString& detail = {});
+  const QString& detail() const { return detail_; }
+
+ private:
+  QString detail_;
+};
+
+// The bytes of a table file. Only a regular file is read (a FIFO or a device is refused before
+// it is opened, and the file is opened without blocking), within the limits; raises
+// ETableReadError.
+QByteArray ReadTableFile(const QString& fileName, const TableFileLimits& limits = {});
 
 // Decodes a file's bytes: UTF-8 when valid, otherwise Latin-1, so no character is lost.
 QString DecodeTableBytes(const QByteArray& bytes);
 
-// Parses table text; raises EBrixError with kTableReadErrorMessage when there is no data
-// line or a line has fewer datums than the first.
+// Parses the bytes of a table file, decoded as DecodeTableBytes does; raises ETableReadError
+// when there is no data line, a line has fewer datums than the first, or a limit is passed.
+TableFileContent ParseTableBytes(const QByteArray& bytes, const TableFileLimits& limits = {});
+
+// Parses table text as ParseTableBytes does.
 TableFileContent ParseTableText(const QString& text);
 
 // Why a cell's text cannot be stored in a table file (it would read back differently), or

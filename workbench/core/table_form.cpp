@@ -1,8 +1,6 @@
 // The data table model: contents, extent, marks, table text and table files.
 #include "workbench/core/table_form.h"
 
-#include <QFile>
-
 #include "workbench/core/csv_table.h"
 #include "workbench/core/errors.h"
 #include "workbench/core/numbers.h"
@@ -35,40 +33,39 @@ void TTableForm::SetColCount(int cols) {
   for (QStringList& row : grid_) row.resize(cols);
 }
 
-TableLoadInfo TTableForm::LoadFromFile() {
-  if (format_.IsSeparated()) return LoadCsvFile();
-  QFile file(fileName_);
-  if (!file.open(QIODevice::ReadOnly))
-    throw EBrixError(QString::fromLatin1(kTableReadErrorMessage));
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw EBrixError(QString::fromLatin1(kTableReadErrorMessage));
-  return LoadFromText(DecodeTableBytes(bytes));
-}
+namespace {
 
-TableLoadInfo TTableForm::LoadFromText(const QString& text) {
-  return LoadContent(ParseTableText(text));
-}
-
-TableLoadInfo TTableForm::LoadCsvFile() {
-  const CsvContent csv = ReadCsvFile(fileName_);
-  const TableLoadInfo info = LoadContent(csv.table);
-  if (csv.nameRow) SetNameRow(1);
-  if (csv.nameCol) SetNameCol(1);
-  format_.separator = csv.separator;
-  return info;
-}
-
-TableLoadInfo TTableForm::LoadContent(const TableFileContent& content) {
-  const int lines = static_cast<int>(content.lines.size());
-  grid_.clear();
-  SetColCount(content.datums + 2);
-  SetRowCount(lines + 3);
-  for (int c = 1; c < ColCount(); ++c) SetCell(c, 0, kMarkIn);
-  for (int j = 1; j <= lines; ++j) {
-    SetCell(0, j, kMarkIn);
-    for (int c = 1; c <= content.datums; ++c) SetCell(c, j, content.lines[j - 1][c - 1]);
+// A table too large for the memory left fails to load like any other bad file, instead of
+// ending the program.
+template <typename Step>
+auto WithinMemory(Step step) {
+  try {
+    return step();
+  } catch (const std::bad_alloc&) {
+    throw ETableReadError(QStringLiteral("there is not enough memory to load the table"));
   }
+}
+
+}  // namespace
+
+TableLoadInfo TTableForm::LoadFromFile() {
+#include "workbench/core/csv_table.h"
+  const int lines = static_cast<int>(content.lines.size());
+  const int cols = content.datums + 2;
+  QList<QStringList> grid;
+  grid.reserve(lines + 3);
+  QStringList marks(cols, kMarkIn);
+  marks[0].clear();
+  grid.append(marks);
+  for (QStringList& datums : content.lines) {
+    datums.prepend(kMarkIn);
+    datums.append(QString());
+    grid.append(std::move(datums));
+  }
+  grid.append(QStringList(cols));
+  grid.append(QStringList(cols));
+  grid_ = std::move(grid);
+  colCount_ = cols;
   RecalcExtent();
   modified_ = false;
   return {lines, content.datums};

@@ -57,8 +57,10 @@ class TTableForm {
   // The format LoadFromFile reads and SaveToFile writes; loading a separated file sets the
   // separator it found, so that Save keeps the file's dialect.
   TableFormat Format() const { return format_; }
+  // Replaces the grid with the table of the file FileName; on a failure (ETableReadError, also
+  // when the memory runs out) the grid stays as it was.
   TableLoadInfo LoadFromFile();
-  // Replaces the grid with the table of a file's text; on a failure the grid stays as it was.
+  // Replaces the grid with the table of a file's text, as LoadFromFile does.
   TableLoadInfo LoadFromText(const QString& text);
   // A table file refuses (EBrixError) a cell that would read back differently and ends lines
   // by CR; a separated file stores every cell (CsvText).
@@ -95,10 +97,10 @@ class TTableForm {
   void DeleteColumns(int currentCol, int count);
 
  private:
+  TableLoadInfo Load(TableFileContent content);
   // Raises EBrixError naming the first cell of the extent that a table file cannot hold.
   void CheckStorable() const;
   QByteArray FileBytes() const;
-  TableLoadInfo LoadContent(const TableFileContent& content);
   TableLoadInfo LoadCsvFile();
   int FindLastColMark(const QString& mark) const;
   void ReplaceColMark(const QString& mark, int col);

@@ -1,19 +1,17 @@
 // Writing whole files in one step.
 #include "workbench/core/text_files.h"
 
-#include <QSaveFile>
-
 #include "workbench/core/errors.h"
+#include "workbench/core/file_replacement.h"
 
 namespace brixview::core {
 
 void WriteWholeFile(const QString& fileName, const QByteArray& bytes) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly))
-    throw EBrixError(QStringLiteral("Cannot create file %1: %2").arg(fileName, file.errorString()));
-  file.write(bytes);
-  if (!file.commit())
-    throw EBrixError(QStringLiteral("Cannot write file %1: %2").arg(fileName, file.errorString()));
+  FileReplacement file(fileName);
+  if (!file.IsOpen())
+    throw EBrixError(QStringLiteral("Cannot create file %1: %2").arg(fileName, file.ErrorString()));
+  if (!file.Write(bytes.constData(), bytes.size()) || !file.Commit())
+    throw EBrixError(QStringLiteral("Cannot write file %1: %2").arg(fileName, file.ErrorString()));
 }
 
 void WriteCrLfFile(const QString& fileName, const QStringList& lines) {

@@ -8,14 +8,18 @@
 #include <QFileInfo>
 
 #include "workbench/core/errors.h"
+#include "workbench/core/file_names.h"
+#include "workbench/core/file_replacement.h"
 
 namespace brixview::core {
 
 namespace {
 
 QString ChooseWorkDir() {
-  const QString explicitDir = qEnvironmentVariable("BRIXVIEW_WORKDIR");
-  if (!explicitDir.isEmpty()) return explicitDir;
+  const QString explicitDir = PathFromNative(qgetenv("BRIXVIEW_WORKDIR"));
+  // A relative name is fixed against the current directory now: the runs enter other
+  // directories, where it would name something else.
+  if (!explicitDir.isEmpty()) return QDir::cleanPath(QDir::current().absoluteFilePath(explicitDir));
   const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (!runtimeDir.isEmpty()) return runtimeDir + QStringLiteral("/brixview");
   return QDir::tempPath() + QStringLiteral("/brixview-%1").arg(getuid());
@@ -28,7 +32,7 @@ QString ChooseWorkDir() {
 // Other users must not be able to plant programs or results in the directory.
 void CheckPrivate(const QString& dir) {
   struct stat info {};
-  const QByteArray path = QFile::encodeName(dir);
+  const QByteArray path = NativePath(dir);
   if (lstat(path.constData(), &info) != 0) Refuse(dir, QStringLiteral("it cannot be created"));
   if (S_ISLNK(info.st_mode)) Refuse(dir, QStringLiteral("it is a symbolic link"));
   if (!S_ISDIR(info.st_mode)) Refuse(dir, QStringLiteral("it is not a directory"));
@@ -41,7 +45,7 @@ void CheckPrivate(const QString& dir) {
 QString InitWorkDir() {
   QString dir = ChooseWorkDir();
   while (dir.size() > 1 && dir.endsWith(u'/')) dir.chop(1);
-  mkdir(QFile::encodeName(dir).constData(), 0700);  // an existing directory is checked below
+  mkdir(NativePath(dir).constData(), 0700);  // an existing directory is checked below
   CheckPrivate(dir);
   return dir + u'/';
 }
@@ -57,18 +61,23 @@ void CopyFileTo(const QString& source, const QString& destination) {
   QFile in(source);
   if (!in.open(QIODevice::ReadOnly))
     throw EBrixError(QStringLiteral("Cannot open file %1").arg(source));
-  // Unlinking first lets a program be replaced while an older copy of it is still running.
-  QFile::remove(target);
-  QFile out(target);
-  if (!out.open(QIODevice::WriteOnly))
-    throw EBrixError(QStringLiteral("Cannot create file %1").arg(target));
+  // The copy appears under its name only when complete, so that a process that runs the
+  // program at the same moment (another workbench installing it, say) never meets half a copy.
+  FileReplacement out(target);
+  if (!out.IsOpen()) throw EBrixError(QStringLiteral("Cannot create file %1").arg(target));
   char buffer[8192];
   for (qint64 got = 0; (got = in.read(buffer, sizeof buffer)) > 0;) {
-    if (out.write(buffer, got) != got)
+    if (!out.Write(buffer, got))
       throw EBrixError(QStringLiteral("Cannot create file %1").arg(target));
   }
   if (in.error() != QFileDevice::NoError)
     throw EBrixError(QStringLiteral("Cannot open file %1").arg(source));
+  // The copy takes the source's mode (the executable bit) and time (so that an unchanged
+  // program is not copied again).
+  struct stat original {};
+  if (fstat(in.handle(), &original) != 0 || !out.SetPermissions(original.st_mode & 0777) ||
+      !out.SetModificationTime(QFileInfo(source).lastModified()) || !out.Commit())
+    throw EBrixError(QStringLiteral("Cannot create file %1").arg(target));
 }
 
 namespace {
@@ -93,13 +102,7 @@ bool SameFile(const QFileInfo& a, const QFileInfo& b) {
 void InstallProgram(const QString& name, const QString& programDir, const QString& workDir) {
   const QString source = FindProgram(name, programDir);
   const QString installed = workDir + name;
-  if (SameFile(QFileInfo(source), QFileInfo(installed))) return;
-  CopyFileTo(source, installed);
-  QFile copy(installed);
-  copy.setPermissions(QFile(source).permissions());
-  // The copy takes the source's time, so that an unchanged program is not copied again.
-  if (copy.open(QIODevice::ReadWrite))
-    copy.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
+  if (!SameFile(QFileInfo(source), QFileInfo(installed))) CopyFileTo(source, installed);
 }
 
 }  // namespace brixview::core

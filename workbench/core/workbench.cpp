@@ -10,7 +10,17 @@ namespace brixview::core {
 void Workbench::InitWorkDir(const QString& programDir) {
   const QString dir = core::InitWorkDir();
   for (const QString& program : PipelinePrograms()) InstallProgram(program, programDir, dir);
+  SetWorkDir(dir);
+}
+
+void Workbench::SetWorkDir(const QString& dir) {
   workDir_ = dir;
+  runFolder_.reset();
+}
+
+QString Workbench::RunDir() const {
+  if (!runFolder_) runFolder_ = std::make_unique<RunFolder>(workDir_);
+  return runFolder_->Path();
 }
 
 std::unique_ptr<TTableForm> Workbench::CreateTableWindow(const QString& name) {
@@ -23,6 +33,7 @@ std::unique_ptr<TTableForm> Workbench::CreateTableWindow(const QString& name) {
 RunSettings Workbench::Settings() const {
   RunSettings settings;
   settings.workDir = workDir_;
+  settings.runDir = RunDir();
   settings.timeLimitMs = timeLimitMs_;
   return settings;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "workbench/core/run_driver.h"
+#include "workbench/core/run_folder.h"
 #include "workbench/core/table_form.h"
 
 namespace brixview::core {
@@ -25,7 +26,11 @@ class Workbench {
   void InitWorkDir(const QString& programDir);
   const QString& WorkDir() const { return workDir_; }
   // Uses a work directory that is already set up (with its trailing "/").
-  void SetWorkDir(const QString& dir) { workDir_ = dir; }
+  void SetWorkDir(const QString& dir);
+  // The process's own folder for the files of its runs, inside the work directory, with its
+  // trailing "/": created at the first run, removed with the workbench. Raises EBrixError when
+  // it cannot be created.
+  QString RunDir() const;
 
   int WindowCount() const { return windowCount_; }
   int PlotCount() const { return plotCount_; }
@@ -55,6 +60,8 @@ class Workbench {
 
   int timeLimitMs_ = 120000;
   QString workDir_;
+  // Created on demand by the const commands that run; its lifetime is the workbench's.
+  mutable std::unique_ptr<RunFolder> runFolder_;
   int windowCount_ = 0;
   int plotCount_ = 0;
 };

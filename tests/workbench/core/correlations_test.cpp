@@ -76,8 +76,27 @@ TEST(Correlations, MatrixWindowOfAnalysedVariables) {
     for (int q = 1; q <= 4; ++q) EXPECT_EQ(matrix->Cell(p, q), expected[q - 1][p - 1]) << p << q;
   EXPECT_EQ(matrix->LastRow(), 4);
   EXPECT_EQ(matrix->LastCol(), 4);
-  EXPECT_TRUE(QFile::exists(dir.file("brixview.in")));
+  EXPECT_TRUE(QFile::exists(workbench.RunDir() + "brixview.in"));
   EXPECT_EQ(workbench.CorrelationsMatrix(*table)->FileName().left(8), "NONAME2 ");
+}
+
+// The matrix runs no preprocessor, so the preprocessor's limit of 255 variables does not
+// apply to it.
+TEST(Correlations, MatrixOfMoreVariablesThanThePreprocessorTakes) {
+  ScratchDir dir;
+  Workbench workbench;
+  workbench.SetWorkDir(dir.workDir());
+  QString text;
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 256; ++j) text += QString::number((i + 1) * (j % 2 ? 1 : -1)) + u' ';
+    text += u'\n';
+  }
+  TTableForm table;
+  table.LoadFromText(text);
+  const auto matrix = workbench.CorrelationsMatrix(table);
+  EXPECT_EQ(matrix->LastCol(), 256);
+  EXPECT_EQ(matrix->Cell(256, 255), "-1.00");
+  EXPECT_EQ(matrix->Cell(256, 254), "1.00");
 }
 
 TEST(Correlations, MatrixNeedsValidCells) {

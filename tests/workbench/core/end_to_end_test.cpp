@@ -1,12 +1,17 @@
-// brixview -fastbatch with the real pipeline: the export files agree with the pipeline output.
+// brixview -fastbatch with the real pipeline: the export files agree with the pipeline output,
+// batches side by side, and work directories with unusual names.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include "tests/workbench/test_support.h"
+#include "workbench/core/engine_script.h"
 #include "workbench/core/output_file.h"
+#include "workbench/core/prepare_analysis.h"
+#include "workbench/core/table_form.h"
 #include "workbench/core/workbench.h"
 
 using namespace brixview::core;
@@ -61,33 +66,104 @@ QStringList CrLfLines(const QByteArray& bytes) {
   return lines;
 }
 
-TEST(EndToEnd, FastBatchExportsAgreeWithThePipelineOutput) {
-  const QString notReady = PipelineNotReady();
-  if (!notReady.isEmpty())
-    GTEST_SKIP() << "the real pipeline cannot run yet: " << notReady.toStdString();
+struct BatchRun {
+  int exitCode = -1;
+  QString errors;
+};
 
+// Starts brixview -fastbatch on the tables folder with the given work directory (the value of
+// $BRIXVIEW_WORKDIR) in the current directory `cwd`.
+void StartFastBatch(QProcess& brixview, const QString& tables, const QString& workDir,
+                    const QString& cwd) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("BRIXVIEW_WORKDIR", workDir);
+  environment.insert("XDG_CONFIG_HOME", cwd);
+  brixview.setProcessEnvironment(environment);
+  brixview.setWorkingDirectory(cwd);
+  brixview.start(BRIX_BIN_DIR "/brixview", {"-fastbatch", tables});
+}
+
+BatchRun Finished(QProcess& brixview) {
+  EXPECT_TRUE(brixview.waitForFinished(120000));
+  return {brixview.exitCode(), QString::fromLocal8Bit(brixview.readAllStandardError())};
+}
+
+BatchRun FastBatch(const QString& tables, const QString& workDir, const QString& cwd) {
+  QProcess brixview;
+  StartFastBatch(brixview, tables, workDir, cwd);
+  return Finished(brixview);
+}
+
+// The table files of the test data, and shorter tables cut from them, so that every table of
+// a folder has results of its own.
+void WriteTables(const QString& folder, const char* source, const QList<int>& lineCounts) {
+  QDir().mkpath(folder);
+  const QList<QByteArray> lines = TestData(source).split('\n');
+  for (int count : lineCounts)
+    WriteBytes(QStringLiteral("%1/%2-%3.tbl").arg(folder, source).arg(count, 2, 10, QChar(u'0')),
+               lines.mid(0, count + 1).join('\n'));  // the first line is a comment
+}
+
+using ExportFiles = QMap<QString, QByteArray>;
+
+// Takes the export files of a folder away, keyed by name.
+ExportFiles TakeExports(const QString& folder) {
+  ExportFiles files;
+  for (const QString& name : QDir(folder).entryList({"*.obs", "*.var", "*.coa"}, QDir::Files)) {
+    files[name] = ReadBytes(folder + "/" + name);
+    QFile::remove(folder + "/" + name);
+  }
+  return files;
+}
+
+// The pipeline's own output for a table, run by hand with the programs installed in workDir.
+QString PipelineOutput(const QString& table, const QString& workDir) {
+  QTemporaryDir run;
+  TTableForm form;
+  form.SetFileName(table);
+  form.LoadFromFile();
+  const QString base = run.filePath("brixview");
+  WriteScript(base, PrepareAnalysis(form, base).n);
+  QProcess script;
+  script.start("/bin/sh", {workDir + "/brixel.sh", base, run.path(), ""});
+  EXPECT_TRUE(script.waitForFinished(60000));
+  EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().constData();
+  return QString::fromLatin1(ReadBytes(base + ".out"));
+}
+
+// Nothing of a batch's runs stays in the work directory: only the installed programs.
+void ExpectOnlyProgramsIn(const QString& workDir) {
+  QStringList names =
+      QDir(workDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  names.sort();
+  EXPECT_EQ(names, QStringList({"brixel.sh", "fendex", "korva", "trel"})) << workDir.toStdString();
+}
+
+class EndToEnd : public testing::Test {
+ protected:
+  void SetUp() override {
+    const QString notReady = PipelineNotReady();
+    if (!notReady.isEmpty())
+      GTEST_SKIP() << "the real pipeline cannot run yet: " << notReady.toStdString();
+  }
   ScratchDir dir;
+};
+
+TEST_F(EndToEnd, FastBatchExportsAgreeWithThePipelineOutput) {
   QDir().mkdir(dir.file("tables"));
-  QDir().mkdir(dir.file("work"));
-  QFile::setPermissions(dir.file("work"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   for (const char* name : {"stackloss.tbl", "trees.tbl"})
     WriteBytes(dir.file("tables/") + name, TestData(name));
-  QProcess brixview;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("BRIXVIEW_WORKDIR", dir.file("work"));
-  environment.insert("XDG_CONFIG_HOME", dir.path());
-  brixview.setProcessEnvironment(environment);
-  brixview.start(BRIX_BIN_DIR "/brixview", {"-fastbatch", dir.file("tables")});
-  ASSERT_TRUE(brixview.waitForFinished(120000));
-  ASSERT_EQ(brixview.exitCode(), 0) << brixview.readAllStandardError().constData();
+  const BatchRun batch = FastBatch(dir.file("tables"), dir.file("work"), dir.path());
+  ASSERT_EQ(batch.exitCode, 0) << batch.errors.toStdString();
+  ExpectOnlyProgramsIn(dir.file("work"));
 
   for (const char* name : {"stackloss.tbl", "trees.tbl"})
     for (const char* extension : {".obs", ".var", ".coa"})
       EXPECT_TRUE(QFile::exists(dir.file("tables/") + name + extension)) << name << extension;
 
-  // The work directory keeps the output of the last table, trees.tbl (31 trees, 3 variables).
-  const QString out = QString::fromLatin1(ReadBytes(dir.file("work/brixview.out")));
+  // trees.tbl: 31 trees, 3 variables.
   const QString prefix = dir.file("tables/trees.tbl");
+  const QString out = PipelineOutput(prefix, dir.file("work"));
   const QList<QList<double>> points = PointLines(out);
   const QStringList obs = CrLfLines(ReadBytes(prefix + ".obs"));
   ASSERT_EQ(points.size(), 31);
@@ -142,6 +218,61 @@ TEST(EndToEnd, SpreadsheetExportRunsAsOpened) {
             QStringList({"Rural Male", "Rural Female", "Urban Male", "Urban Female"}));
   EXPECT_EQ(plot.result.output->PointCount, 5);
   EXPECT_EQ(plot.result.output->VariableCount, 4);
+}
+
+// Any number of processes share the work directory: two batches at once give what each gives
+// alone, table for table.
+TEST_F(EndToEnd, TwoBatchesAtOnceGiveTheResultsOfSoloRuns) {
+  const QString first = dir.file("first");
+  const QString second = dir.file("second");
+  WriteTables(first, "stackloss.tbl", {21, 18, 15, 12, 9, 6});
+  WriteTables(second, "trees.tbl", {31, 26, 21, 16, 11, 6});
+  QMap<QString, ExportFiles> solo;
+  for (const QString& folder : {first, second}) {
+    const BatchRun batch = FastBatch(folder, dir.file("work"), dir.path());
+    ASSERT_EQ(batch.exitCode, 0) << batch.errors.toStdString();
+    solo[folder] = TakeExports(folder);
+    ASSERT_EQ(solo[folder].size(), 18);
+  }
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    QProcess one;
+    QProcess two;
+    StartFastBatch(one, first, dir.file("work"), dir.path());
+    StartFastBatch(two, second, dir.file("work"), dir.path());
+    for (QProcess* brixview : {&one, &two}) {
+      const BatchRun batch = Finished(*brixview);
+      EXPECT_EQ(batch.exitCode, 0) << batch.errors.toStdString();
+    }
+    for (const QString& folder : {first, second}) EXPECT_EQ(TakeExports(folder), solo[folder]);
+  }
+  ExpectOnlyProgramsIn(dir.file("work"));
+}
+
+// A relative work directory and one whose name holds control characters work like any other.
+// The line break is put near the start of the path, where the preprocessor input's title
+// line takes its 20 characters from.
+TEST_F(EndToEnd, WorkDirectoryNamesThatOnceBrokeEveryRun) {
+  WriteTables(dir.file("tables"), "trees.tbl", {31});
+  QTemporaryDir lineBreak(QDir::tempPath() + "/\nb-XXXXXX");
+  QTemporaryDir controls(QDir::tempPath() + "/\t\x1b-XXXXXX");
+  ASSERT_TRUE(lineBreak.isValid() && controls.isValid());
+  struct Case {
+    const char* what;
+    QString workDir;  // as $BRIXVIEW_WORKDIR gives it, relative to dir
+  };
+  const Case cases[] = {
+      {"relative", "work-relative"},
+      {"line break", lineBreak.path()},
+      {"tab and escape", controls.path()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const BatchRun batch = FastBatch(dir.file("tables"), c.workDir, dir.path());
+    EXPECT_EQ(batch.exitCode, 0) << batch.errors.toStdString();
+    EXPECT_EQ(TakeExports(dir.file("tables")).size(), 3);
+    ExpectOnlyProgramsIn(QDir(dir.path()).filePath(c.workDir));
+  }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // the choice of analysed lines and columns.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QRegularExpression>
 
+#include "preprocessor/trel_input.h"
 #include "tests/workbench/test_support.h"
 #include "workbench/core/input_file.h"
 #include "workbench/core/prepare_analysis.h"
@@ -46,8 +48,9 @@ TEST(InputFile, FormatLineCountsGroups) {
   EXPECT_EQ(FormatLine(formats, counts), "(2f4.2,f2.0)");
 }
 
-// Every data line must hold exactly the fields that the format line describes.
-void ExpectLinesMatchFormat(const QList<QByteArray>& lines) {
+// The data lines cut into fields by the widths of the format line (lines[1]): every data line
+// must hold exactly the fields that the format line describes.
+QList<QList<QByteArray>> FieldsByFormatLine(const QList<QByteArray>& lines) {
   static const QRegularExpression item(QStringLiteral("(\\d*)f(\\d+)\\.(\\d+)"));
   QList<int> widths;
   QList<int> decimals;
@@ -59,7 +62,9 @@ void ExpectLinesMatchFormat(const QList<QByteArray>& lines) {
       decimals.append(match.captured(3).toInt());
     }
   }
+  QList<QList<QByteArray>> rows;
   for (qsizetype i = 2; i < lines.size(); ++i) {
+    QList<QByteArray>& fields = rows.emplace_back();
     qsizetype at = 0;
     for (qsizetype j = 0; j < widths.size(); ++j) {
       const QByteArray field = lines[i].mid(at, widths[j]);
@@ -67,9 +72,23 @@ void ExpectLinesMatchFormat(const QList<QByteArray>& lines) {
       const qsizetype point = field.indexOf('.');
       EXPECT_EQ(point < 0 ? 0 : field.size() - point - 1, decimals[j]) << field.constData();
       EXPECT_FALSE(field.startsWith('-') && field.size() > 1 && field[1] == ' ');
+      fields.append(field);
     }
     EXPECT_EQ(at, lines[i].size()) << lines[i].constData();
   }
+  return rows;
+}
+
+// The lines of a written input file without their CR LF.
+QList<QByteArray> InputLines(const QString& fileName) {
+  QList<QByteArray> lines = ReadBytes(fileName).split('\n');
+  EXPECT_TRUE(lines.last().isEmpty());
+  lines.removeLast();
+  for (QByteArray& line : lines) {
+    EXPECT_TRUE(line.endsWith('\r'));
+    line.chop(1);
+  }
+  return lines;
 }
 
 TEST(InputFile, FifteenAlternatingColumnsNeedTolerancePassesAndStillMatch) {
@@ -78,18 +97,62 @@ TEST(InputFile, FifteenAlternatingColumnsNeedTolerancePassesAndStillMatch) {
   for (int j = 0; j < 15; ++j)
     input.Columns.append(j % 2 ? QStringList{"1.5", "-22.25"} : QStringList{"12345", "7"});
   input.WriteFile();
-  const QList<QByteArray> lines = ReadBytes(input.FileName).split('\n');
-  ASSERT_EQ(lines.size(), 5);  // header, format line, two data lines, nothing after the last CR LF
-  EXPECT_TRUE(lines[4].isEmpty());
-  QList<QByteArray> content;
-  for (const QByteArray& line : lines.mid(0, 4)) {
-    ASSERT_TRUE(line.endsWith('\r'));
-    content.append(line.chopped(1));
-  }
+  const QList<QByteArray> content = InputLines(input.FileName);
+  ASSERT_EQ(content.size(), 4);  // header, format line, two data lines
   EXPECT_LE(content[1].size(), 75);
   EXPECT_EQ(content[0].left(17), "  2 15  1        ");
   EXPECT_EQ(content[0].mid(17), dir.file("brixview").left(20).toUtf8());
-  ExpectLinesMatchFormat(content);
+  FieldsByFormatLine(content);
+}
+
+// A cell that gains a digit when it is written with its column's decimals (9.99999999999999999
+// is the double 10, written 10.00000000000000000) must still get a field of its own width.
+TEST(InputFile, EveryCellReadsBackByTheFormatLineAsItsNumber) {
+  const QList<QStringList> tables[] = {
+      {{"9.99999999999999999", "1.5"}, {"1", "2"}},
+      {{"-9.99999999999999999", "3"}, {"0.25", "7"}},
+      {{"999.9999999999999999", "12"}, {"-0.99999999999999999", "5"}},
+      {{"0.99999999999999999", "0.5"}, {"9.9999999999999999e2", "1e-3"}},
+      {{"99999999999999999999", "1.0000000000000000001"}, {"4", "-4"}},
+  };
+  ScratchDir dir;
+  for (const QList<QStringList>& columns : tables) {
+    SCOPED_TRACE(columns.first().join(' ').toStdString());
+    TBrixelInputFile input(dir.file("brixview.in"));
+    input.Columns = columns;
+    input.WriteFile();
+    const QList<QList<QByteArray>> rows = FieldsByFormatLine(InputLines(input.FileName));
+    ASSERT_EQ(rows.size(), 2);
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j)
+        EXPECT_EQ(rows[i][j].trimmed().toDouble(), columns[j][i].toDouble())
+            << rows[i][j].constData() << " holds " << columns[j][i].toStdString();
+  }
+}
+
+// Only printable characters go into the title, whatever the work directory's name holds: a
+// line break there would end the header line early.
+TEST(InputFile, TitleHoldsOnlyPrintableCharacters) {
+  ScratchDir dir;
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));  // so that the folder's name starts the title
+  const QString folder = QStringLiteral("a\nb\tc\x7f\u00e9d");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  TBrixelInputFile input(folder + "/brixview.in");
+  input.Columns = {{"1", "2"}, {"3", "4"}};
+  input.WriteFile();
+  const QList<QByteArray> lines = InputLines(input.FileName);
+  QDir::setCurrent(previous);
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines[0], "  2  2  1        a?b?c??d/brixview");
+  EXPECT_EQ(lines[1], "(2f1.0)");
+}
+
+// The workbench refuses a table larger than the preprocessor takes by limits of its own; they
+// must stay those of the preprocessor.
+TEST(InputFile, LimitsAreThePreprocessors) {
+  EXPECT_EQ(kMaxInputObservations, trel::kMaxObservations);
+  EXPECT_EQ(kMaxInputVariables, trel::kMaxVariables);
 }
 
 TEST(InputFile, ReportsTheFirstBadCellInRowOrder) {

@@ -102,9 +102,13 @@ TEST(RunDriver, FailureMessages) {
 
 class RunTest : public testing::Test {
  protected:
+  RunTest() { QDir().mkdir(run("")); }
+  // A file of the run folder.
+  QString run(const QString& name) const { return dir.file("run/") + name; }
   RunSettings Settings() const {
     RunSettings settings;
     settings.workDir = dir.workDir();
+    settings.runDir = run("");
     settings.timeLimitMs = 300;
     settings.pollMs = 10;
     return settings;
@@ -125,22 +129,21 @@ class RunTest : public testing::Test {
 };
 
 TEST_F(RunTest, SuccessfulRunStartsTheScriptAndReadsItsOutput) {
-  WriteBytes(dir.file("brixview.out"), "stale");
+  WriteBytes(run("brixview.out"), "stale");
   const RunResult result = RunAnalysis(*table, Settings(), launcher, clock);
   EXPECT_EQ(launcher.program, "/bin/sh");
-  EXPECT_EQ(launcher.arguments,
-            QStringList({dir.file("brixel.sh"), dir.file("brixview"), dir.workDir(), ""}));
+  EXPECT_EQ(launcher.arguments, QStringList({dir.file("brixel.sh"), run("brixview"), run(""), ""}));
   EXPECT_EQ(result.output->PointCount, 5);
   EXPECT_EQ(result.input.n, 5);
   EXPECT_EQ(result.colors.size(), 5);
-  EXPECT_TRUE(ReadBytes(dir.file("brixview.in")).startsWith("  5  3  1        "));
-  EXPECT_TRUE(ReadBytes(dir.file("brixview.dsk")).startsWith("$FOR XN = X5\r\n"));
+  EXPECT_TRUE(ReadBytes(run("brixview.in")).startsWith("  5  3  1        "));
+  EXPECT_TRUE(ReadBytes(run("brixview.dsk")).startsWith("$FOR XN = X5\r\n"));
 }
 
 TEST_F(RunTest, FailuresBeforeThePipelineStartNothing) {
   EXPECT_EQ(Run(*MakeTable({"1 2 3", "4 5 6"})),
             "An analysis must be based on at least three observations and three variables.");
-  EXPECT_FALSE(QFile::exists(dir.file("brixview.in")));
+  EXPECT_FALSE(QFile::exists(run("brixview.in")));
   table->SetCell(2, 4, "");
   EXPECT_TRUE(
       Run(*table).startsWith("An Error Occured in analyzed row 4, analyzed column 2: A "
@@ -152,8 +155,48 @@ TEST_F(RunTest, FailuresBeforeThePipelineStartNothing) {
   EXPECT_EQ(launcher.starts, 0);
 }
 
+// A table of lines × columns whose cells are all numbers.
+std::unique_ptr<TTableForm> NumberTable(int lines, int columns) {
+  QString text;
+  for (int i = 0; i < lines; ++i) {
+    for (int j = 0; j < columns; ++j) text += QString::number((i * 7 + j * 3) % 11) + u' ';
+    text += u'\n';
+  }
+  auto table = std::make_unique<TTableForm>();
+  table->LoadFromText(text);
+  return table;
+}
+
+// The preprocessor's input has three-digit count fields and the preprocessor takes at most 255
+// observations and 255 variables: a larger table is refused before anything is written.
+TEST_F(RunTest, TablesBeyondThePreprocessorsLimitsAreRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    int lines, columns;
+    QString message;  // empty: the run starts
+  };
+  const QString refused =
+      "An error has occured during the calculation: the table has %1 analysed "
+      "%2, but the analysis programs accept at most 255.";
+  const Case cases[] = {
+      {3, 255, ""},
+      {255, 3, ""},
+      {3, 256, refused.arg(256).arg("variables")},
+      {3, 1000, refused.arg(1000).arg("variables")},
+      {256, 3, refused.arg(256).arg("observations")},
+      {1000, 1000, refused.arg(1000).arg("observations")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lines << " x " << c.columns);
+    QFile::remove(run("brixview.in"));
+    const int starts = launcher.starts;
+    EXPECT_EQ(Run(*NumberTable(c.lines, c.columns)), c.message);
+    EXPECT_EQ(launcher.starts - starts, c.message.isEmpty() ? 1 : 0);
+    EXPECT_EQ(QFile::exists(run("brixview.in")), c.message.isEmpty());
+  }
+}
+
 TEST_F(RunTest, PipelineThatEndsWithoutOutputIsReportedWithWhatItSaid) {
-  WriteBytes(dir.file("brixview.out"), TestData("pipeline.out"));  // an old run's output
+  WriteBytes(run("brixview.out"), TestData("pipeline.out"));  // an old run's output
   launcher.behaviour = FakeLauncher::Behaviour::EndWithoutOutput;
   launcher.errorOutput = "trel: started\nkorva: not built yet\n";
   RunSession session(*table, Settings(), launcher, clock);
@@ -277,6 +320,28 @@ TEST(WorkDir, IsPrivateToTheUser) {
                                      .arg(path, QString::fromLatin1(c.why)));
     }
   }
+}
+
+// A relative name is taken against the current directory at start, so that a run that enters
+// another directory still finds the work directory.
+TEST(WorkDir, RelativeNamesAreMadeAbsolute) {
+  ScratchDir dir;
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  struct Case {
+    const char* variable;
+    QString workDir;
+  };
+  const Case cases[] = {
+      {"w", dir.file("w/")},
+      {"./x/../x", dir.file("x/")},
+      {"y//", dir.file("y/")},
+  };
+  for (const Case& c : cases) {
+    qputenv("BRIXVIEW_WORKDIR", c.variable);
+    EXPECT_EQ(InitWorkDir(), c.workDir) << c.variable;
+  }
+  QDir::setCurrent(previous);
 }
 
 TEST(WorkDir, InstallsProgramsOnlyWhenMissingOrChanged) {

@@ -1,6 +1,9 @@
 // Table files: reading every line-end and comment form, saving with CR, refusing what a file
 // cannot hold.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "tests/workbench/test_support.h"
 #include "workbench/core/errors.h"
@@ -44,6 +47,67 @@ TEST(TableFile, LoadsLinesDatumsAndComments) {
       const TableFileContent content = ParseTableText(DecodeTableBytes(c.file));
       EXPECT_EQ(content.lines, c.lines);
       EXPECT_EQ(content.datums, c.lines.first().size());
+    }
+  }
+}
+
+// Every bound of table reading with its own reason; the message the user sees is always the
+// read error. Small limits stand in for the real ones where a real-sized input would be slow.
+TEST(TableFile, BoundedReadingSaysWhatIsWrong) {
+  ScratchDir dir;
+  const QString fifo = dir.file("fifo.tbl");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString huge = dir.file("huge.tbl");  // sparse: takes no room on the disk
+  WriteBytes(huge, "");
+  ASSERT_TRUE(QFile::resize(huge, TableFileLimits().fileBytes + 1));
+  const TableFileLimits small{100, 10, 5};
+  WriteBytes(dir.file("100.tbl"), QByteArray(99, '1') + '\n');
+  WriteBytes(dir.file("101.tbl"), QByteArray(100, '1') + '\n');
+  struct Case {
+    const char* what;
+    std::function<TableFileContent()> read;
+    QString detail;  // empty: the table loads
+  };
+  const Case cases[] = {
+      {"a folder", [&] { return ParseTableBytes(ReadTableFile(dir.path())); },
+       "a directory, not a file"},
+      {"a FIFO", [&] { return ParseTableBytes(ReadTableFile(fifo)); },
+       "not a regular file (a FIFO, device or socket)"},
+      {"an endless device", [] { return ParseTableBytes(ReadTableFile("/dev/zero")); },
+       "not a regular file (a FIFO, device or socket)"},
+      {"a missing file", [&] { return ParseTableBytes(ReadTableFile(dir.file("none.tbl"))); },
+       "cannot open the file: No such file or directory"},
+      {"a file past the real size limit", [&] { return ParseTableBytes(ReadTableFile(huge)); },
+       "the file is larger than 256 MiB"},
+      {"a file at the size limit",
+       [&] {
+         return ParseTableBytes(ReadTableFile(dir.file("100.tbl"), small), {100, 100, 5});
+       },
+       ""},
+      {"a file past the size limit",
+       [&] { return ParseTableBytes(ReadTableFile(dir.file("101.tbl"), small)); },
+       "the file is larger than 100 bytes"},
+      {"a line at the length limit", [&] { return ParseTableBytes("1 2\r\n12345 7890\n", small); },
+       ""},
+      {"a line past the length limit, counted by line ends",
+       [&] { return ParseTableBytes("1 2\r\n\r\n;x\r12345 78901\n", small); },
+       "line 4 is longer than 10 bytes"},
+      {"a comment past the length limit",
+       [&] { return ParseTableBytes(";2345678901\n1\n", small); },
+       "line 1 is longer than 10 bytes"},
+      {"cells at the limit, extra datums not counted",
+       [&] { return ParseTableBytes("1\n2 9 9 9\n3\n4\n5\n", small); }, ""},
+      {"cells past the limit", [&] { return ParseTableBytes("1 2\n3 4\n5 6\n", small); },
+       "the table has more than 5 cells"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      c.read();
+      EXPECT_EQ(c.detail, "") << "read";
+    } catch (const ETableReadError& error) {
+      EXPECT_EQ(error.message(), QString::fromLatin1(kTableReadErrorMessage));
+      EXPECT_EQ(error.detail(), c.detail);
     }
   }
 }
