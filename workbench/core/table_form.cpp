@@ -49,7 +49,26 @@ auto WithinMemory(Step step) {
 }  // namespace
 
 TableLoadInfo TTableForm::LoadFromFile() {
-#include "workbench/core/csv_table.h"
+  if (format_.IsSeparated()) return WithinMemory([&] { return LoadCsvFile(); });
+  return WithinMemory([&] { return Load(ParseTableBytes(ReadTableFile(fileName_))); });
+}
+
+TableLoadInfo TTableForm::LoadFromText(const QString& text) {
+  return WithinMemory([&] { return Load(ParseTableText(text)); });
+}
+
+TableLoadInfo TTableForm::LoadCsvFile() {
+  CsvContent csv = ReadCsvFile(fileName_);
+  const TableLoadInfo info = Load(std::move(csv.table));
+  if (csv.nameRow) SetNameRow(1);
+  if (csv.nameCol) SetNameCol(1);
+  format_.separator = csv.separator;
+  return info;
+}
+
+// The grid is built aside and takes the table's place only when complete, so a failure leaves
+// the table as it was.
+TableLoadInfo TTableForm::Load(TableFileContent content) {
   const int lines = static_cast<int>(content.lines.size());
   const int cols = content.datums + 2;
   QList<QStringList> grid;

@@ -193,12 +193,7 @@ TEST_F(EndToEnd, FastBatchExportsAgreeWithThePipelineOutput) {
 
 // A spreadsheet's export in a locale with decimal commas, opened and run with no mark edited:
 // the names are found and every number is read.
-TEST(EndToEnd, SpreadsheetExportRunsAsOpened) {
-  const QString notReady = PipelineNotReady();
-  if (!notReady.isEmpty())
-    GTEST_SKIP() << "the real pipeline cannot run yet: " << notReady.toStdString();
-
-  ScratchDir dir;
+TEST_F(EndToEnd, SpreadsheetExportRunsAsOpened) {
   WriteBytes(dir.file("deaths.csv"),
              "\xEF\xBB\xBF\"Age group\";Rural Male;Rural Female;Urban Male;Urban Female\r\n"
              "50-54;11,7;8,7;15,4;8,4\r\n"
