@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTextStream>
 
+#include "workbench/app/full_batch.h"
 #include "workbench/core/batch.h"
 #include "workbench/core/errors.h"
 #include "workbench/core/pipeline_process.h"
@@ -39,6 +40,8 @@ int FastBatch(const QString& directory, QTextStream& out, QTextStream& err) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> status = brixview::app::RunFullBatchIfAsked(argc, argv))
+    return *status;
   QCoreApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Kestrane"));
   QCoreApplication::setApplicationName(QStringLiteral("Brixel"));

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "workbench/core/reports.h"
+#include "workbench/core/run_driver.h"
 #include "workbench/core/text_files.h"
 
 namespace brixview::core {
@@ -53,15 +54,18 @@ PlotFileTarget ResolvePlotSave(const QString& path, const QString& selectedFilte
   return {path, chosen.format};
 }
 
+QStringList RunTextReport(const RunResult& run) {
+  return TextReport(*run.output, run.input.observationNames, run.input.variableNames);
+}
+
 void ExportPresentation(const QString& prefix, const BitmapSource& bitmap,
                         const QStringList& textReport) {
   WriteWholeFile(prefix + QStringLiteral(".bmp"), bitmap());
   SaveReport(textReport, prefix, QStringLiteral(".txt"));
 }
 
-void ExportOutput(const TBrixelOutputFile& output, const QString& prefix,
-                  bool onlyMachineReadable, const BitmapSource& bitmap,
-                  const QStringList& textReport) {
+void ExportOutput(const TBrixelOutputFile& output, const QString& prefix, bool onlyMachineReadable,
+                  const BitmapSource& bitmap, const QStringList& textReport) {
   if (!onlyMachineReadable) ExportPresentation(prefix, bitmap, textReport);
   ExportMachineReadable(output, prefix);
 }

@@ -10,6 +10,7 @@
 namespace brixview::core {
 
 class TBrixelOutputFile;
+struct RunResult;
 
 enum class PlotFileFormat { Bmp, Png, Svg, Pdf };
 
@@ -27,6 +28,9 @@ QStringList PlotSaveFilters();
 // means the bitmap.
 PlotFileTarget ResolvePlotSave(const QString& path, const QString& selectedFilter = {});
 
+// The text report of a run's result with its names.
+QStringList RunTextReport(const RunResult& run);
+
 // The plot as the bytes of a bitmap file, rendered only when an export needs it.
 using BitmapSource = std::function<QByteArray()>;
 
@@ -37,8 +41,7 @@ void ExportPresentation(const QString& prefix, const BitmapSource& bitmap,
 // The export of a plot: ExportPresentation unless onlyMachineReadable, then the ".obs", ".var"
 // and ".coa" files. A file that cannot be written raises EBrixError; the files written before
 // it stay.
-void ExportOutput(const TBrixelOutputFile& output, const QString& prefix,
-                  bool onlyMachineReadable, const BitmapSource& bitmap,
-                  const QStringList& textReport);
+void ExportOutput(const TBrixelOutputFile& output, const QString& prefix, bool onlyMachineReadable,
+                  const BitmapSource& bitmap, const QStringList& textReport);
 
 }  // namespace brixview::core

@@ -16,17 +16,46 @@ double TextBlockHeight(const PlotText& text, double lineHeight) {
   return text.Shown() ? text.lines.size() * lineHeight + 2 * kTextPadding : 0;
 }
 
+// The part of the segment from a to b inside the rectangle (Liang and Barsky's clipping), a
+// null line when none is: the series are cut to the chart whatever device draws them.
+QLineF ClipSegment(const QPointF& a, const QPointF& b, const QRectF& rect) {
+  const QPointF d = b - a;
+  const double p[] = {-d.x(), d.x(), -d.y(), d.y()};
+  const double q[] = {a.x() - rect.left(), rect.right() - a.x(), a.y() - rect.top(),
+                      rect.bottom() - a.y()};
+  double enter = 0;
+  double leave = 1;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return {};
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      enter = std::max(enter, t);
+    else
+      leave = std::min(leave, t);
+  }
+  if (enter > leave) return {};
+  return {a + enter * d, a + leave * d};
+}
+
+// An arrow whose tip lies outside the chart has its label where the arrow leaves the chart;
+// one that misses the chart has none.
 void LayoutArrows(const PlotScene& scene, const TextMetrics& metrics, PlotLayout& layout) {
-  QList<QPointF> tips;
+  const bool headShown = layout.chart.contains(layout.gravity);
+  QList<QPointF> labelAt;
   QList<QSizeF> sizes;
   for (const PlotArrow& arrow : scene.Arrows()) {
-    tips.append(layout.mapping.ToView(arrow.tip));
-    const bool labelled = !arrow.label.isEmpty() && layout.chart.contains(tips.last());
+    const QPointF tip = layout.mapping.ToView(arrow.tip);
+    const QLineF shaft = ClipSegment(tip, layout.gravity, layout.chart);
+    layout.arrows.append({tip, shaft, headShown, {QRectF(), arrow.label}});
+    labelAt.append(shaft.p1());
+    const bool labelled = !arrow.label.isEmpty() && !shaft.isNull();
     sizes.append(labelled ? metrics.arrowLabel(arrow.label) : QSizeF());
   }
-  const QList<QRectF> boxes = PlaceArrowLabels(tips, layout.gravity, sizes, layout.chart);
-  for (qsizetype i = 0; i < tips.size(); ++i)
-    layout.arrows.append({tips[i], {boxes[i], scene.Arrows()[i].label}});
+  const QList<QRectF> boxes = PlaceArrowLabels(labelAt, layout.gravity, sizes, layout.chart);
+  for (qsizetype i = 0; i < boxes.size(); ++i) layout.arrows[i].label.rect = boxes[i];
 }
 
 // Points outside the chart are left out: they are not drawn and take no room from labels.
@@ -82,8 +111,7 @@ PlotLayout LayoutPlot(const PlotScene& scene, const QSizeF& view, const TextMetr
   const double margin = std::min({PlotMargin(scene.PointSize()), (layout.chart.width() - 1) / 2,
                                   (layout.chart.height() - 1) / 2});
   const double inset = std::max(0.0, margin);
-  layout.mapping =
-      PlotMapping(scene.Ranges(), layout.chart.adjusted(inset, inset, -inset, -inset));
+  layout.mapping = PlotMapping(scene.Ranges(), layout.chart.adjusted(inset, inset, -inset, -inset));
   layout.gravity = layout.mapping.ToView(scene.Gravity());
   layout.pointSize = scene.PointSize();
   if (scene.VariablesVisible()) LayoutArrows(scene, metrics, layout);

@@ -2,9 +2,11 @@
 // margins, the points and arrows, the places of their labels, the title and the footer.
 #pragma once
 
+#include <QLineF>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
@@ -13,6 +15,9 @@
 #include "workbench/core/plot_scene.h"
 
 namespace brixview::core {
+
+// The chart of a new plot: 544 by 371 pixels, made square by taking its height as its width.
+inline constexpr QSize kNewPlotSize{371, 371};
 
 // Sizes of texts, measured by the caller with its fonts.
 struct TextMetrics {
@@ -51,6 +56,8 @@ struct PlacedPoint {
 
 struct PlacedArrow {
   QPointF tip;
+  QLineF shaft;  // from the tip towards the centre of gravity, cut to the chart; null outside it
+  bool headShown = false;  // the head sits on the centre of gravity, when that is in the chart
   PlacedLabel label;
 };
 

@@ -39,8 +39,7 @@ bool ReadFlag(const QVariant& value, bool& result) {
 // Colours for points without a colour code: well apart from each other and from the red of
 // the arrows, and all dark enough to read on white.
 constexpr std::uint32_t kAutomaticPalette[] = {
-    0x1F77B4, 0xFF7F0E, 0x2CA02C, 0x9467BD, 0x8C564B,
-    0xE377C2, 0x7F7F7F, 0xBCBD22, 0x17BECF,
+    0x1F77B4, 0xFF7F0E, 0x2CA02C, 0x9467BD, 0x8C564B, 0xE377C2, 0x7F7F7F, 0xBCBD22, 0x17BECF,
 };
 
 // The chart's own zoom out by 80 % of the range on each side.
@@ -80,6 +79,11 @@ PlotScene::PlotScene(const TBrixelOutputFile& output, const QList<int>& colorCod
       pointSize_(defaults.pointSize),
       propArrows_(defaults.propArrows) {
   BuildPlot();
+}
+
+PlotScene SceneOfRun(const RunResult& run, const PlotDefaults& defaults) {
+  return PlotScene(*run.output, run.colors, run.input.observationNames, run.input.variableNames,
+                   defaults);
 }
 
 QString PlotScene::HintText() const {
@@ -143,8 +147,8 @@ void PlotScene::BuildArrows() {
     const double length =
         propArrows_ ? double(output_.Correlations[i]) * arrowRadius_ : double(arrowRadius_);
     const double a = double(output_.Angles[i]) * std::numbers::pi / 180;
-    arrows_.append({Gravity() + QPointF(length * std::cos(a), length * std::sin(a)),
-                    variableNames_.value(i)});
+    arrows_.append(
+        {Gravity() + QPointF(length * std::cos(a), length * std::sin(a)), variableNames_.value(i)});
   }
 }
 

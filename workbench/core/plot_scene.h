@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "workbench/core/output_file.h"
+#include "workbench/core/run_driver.h"
 
 namespace brixview::core {
 
@@ -136,5 +137,8 @@ class PlotScene {
   QList<PlotPoint> points_;
   QList<PlotArrow> arrows_;
 };
+
+// The plot of a run's result: its output, colours and names.
+PlotScene SceneOfRun(const RunResult& run, const PlotDefaults& defaults);
 
 }  // namespace brixview::core

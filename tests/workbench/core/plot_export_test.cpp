@@ -63,13 +63,12 @@ class ExportTest : public testing::Test {
     return written;
   }
   void Export(bool onlyMachineReadable) {
-    ExportOutput(
-        OnePoint(), prefix(), onlyMachineReadable,
-        [this] {
-          ++bitmapsRendered;
-          return QByteArray("BM-bitmap");
-        },
-        {"Observations Map", "line 2"});
+    ExportOutput(OnePoint(), prefix(), onlyMachineReadable,
+                 [this] {
+                   ++bitmapsRendered;
+                   return QByteArray("BM-bitmap");
+                 },
+                 {"Observations Map", "line 2"});
   }
 
   ScratchDir dir;

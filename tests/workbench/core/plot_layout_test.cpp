@@ -96,13 +96,14 @@ TEST(PlotLayout, LabelStandsAboveItsPointWhenThereIsRoom) {
   ASSERT_EQ(layout.points.size(), 1);
   const PlacedPoint& point = layout.points[0];
   EXPECT_EQ(point.label.text, "Obs0");
-  EXPECT_EQ(point.label.rect, QRectF(point.at.x() - 12, point.at.y() - kLabelDistance - 12, 24, 12));
+  EXPECT_EQ(point.label.rect,
+            QRectF(point.at.x() - 12, point.at.y() - kLabelDistance - 12, 24, 12));
 }
 
 TEST(PlotLayout, LabelsOfACrowdedMapHideNothing) {
   // A square of points 20 pixels apart, a row 10 pixels apart, a point on the top edge and one
   // beside an arrow's label: each label must leave the place above for another.
-  const QList<QPointF> points = {{30, 30}, {38, 30}, {30, 38}, {38, 38}, {60, 30},
+  const QList<QPointF> points = {{30, 30}, {38, 30}, {30, 38},  {38, 38}, {60, 30},
                                  {64, 30}, {68, 30}, {50, 105}, {80, 51}};
   const PlotLayout layout = LayoutPlot(Scene(points), {300, 300}, FakeMetrics());
   ASSERT_EQ(layout.points.size(), 9);
@@ -156,6 +157,24 @@ TEST(PlotLayout, ZoomLeavesOutThePointsOutsideTheChart) {
   ASSERT_EQ(layout.points.size(), 1);
   EXPECT_EQ(layout.points[0].label.text, "Obs0");
   EXPECT_EQ(layout.points[0].at, layout.mapping.ToView({20, 30}));
+  // The arrows start outside the chart: cut at its edge, headless, labelled where they enter.
+  ASSERT_EQ(layout.arrows.size(), 2);
+  for (const PlacedArrow& arrow : layout.arrows) {
+    EXPECT_FALSE(arrow.headShown);
+    EXPECT_TRUE(arrow.shaft.isNull() || layout.chart.contains(arrow.shaft.p1()));
+  }
+}
+
+TEST(PlotLayout, AnArrowPastTheRangesIsCutAndLabelledAtTheEdge) {
+  PlotScene scene = Scene({});
+  scene.SetArrowRadius(200);
+  const PlotLayout layout = LayoutPlot(scene, {300, 300}, FakeMetrics());
+  const PlacedArrow& right = layout.arrows[0];
+  EXPECT_TRUE(right.headShown);
+  EXPECT_DOUBLE_EQ(right.shaft.p1().x(), 300);
+  EXPECT_EQ(right.shaft.p2(), layout.gravity);
+  EXPECT_EQ(right.label.rect.right(), 300);
+  EXPECT_NEAR(right.label.rect.center().y(), layout.gravity.y(), 1e-9);
 }
 
 TEST(PlotLayout, ATinyViewStillMapsTheRanges) {

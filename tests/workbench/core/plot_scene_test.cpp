@@ -38,8 +38,8 @@ TEST(PlotScene, ArrowTips) {
     QPointF tip;
   };
   const Case cases[] = {
-      {0, 1, true, {80, 50}},     {90, 1, true, {50, 80}},     {180, 1, true, {20, 50}},
-      {270, 1, true, {50, 20}},   {0, 0.5f, true, {65, 50}},   {0, 0.5f, false, {80, 50}},
+      {0, 1, true, {80, 50}},      {90, 1, true, {50, 80}},      {180, 1, true, {20, 50}},
+      {270, 1, true, {50, 20}},    {0, 0.5f, true, {65, 50}},    {0, 0.5f, false, {80, 50}},
       {90, -0.5f, true, {50, 35}}, {90, -0.5f, false, {50, 80}}, {45, 0, true, {50, 50}},
   };
   for (const Case& c : cases) {
@@ -139,13 +139,21 @@ TEST(PlotScene, DefaultsComeFromTheOptionsOrAllThreeFallBack) {
   const Case cases[] = {
       {{}, 4, 30, true},
       {{{"DefaultPointSize", 7}}, 4, 30, true},
-      {{{"DefaultPointSize", 8}, {"DefaultArrowSize", 20}, {"ProportionalArrows", 0}}, 8, 20,
+      {{{"DefaultPointSize", 8}, {"DefaultArrowSize", 20}, {"ProportionalArrows", 0}},
+       8,
+       20,
        false},
-      {{{"DefaultPointSize", "9"}, {"DefaultArrowSize", 25}, {"ProportionalArrows", "false"}}, 9,
-       25, false},
-      {{{"DefaultPointSize", 8}, {"DefaultArrowSize", 20}, {"ProportionalArrows", true}}, 8, 20,
+      {{{"DefaultPointSize", "9"}, {"DefaultArrowSize", 25}, {"ProportionalArrows", "false"}},
+       9,
+       25,
+       false},
+      {{{"DefaultPointSize", 8}, {"DefaultArrowSize", 20}, {"ProportionalArrows", true}},
+       8,
+       20,
        true},
-      {{{"DefaultPointSize", 8}, {"DefaultArrowSize", "x"}, {"ProportionalArrows", 1}}, 4, 30,
+      {{{"DefaultPointSize", 8}, {"DefaultArrowSize", "x"}, {"ProportionalArrows", 1}},
+       4,
+       30,
        true},
   };
   for (const Case& c : cases) {

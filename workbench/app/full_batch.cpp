@@ -1,0 +1,81 @@
+// The full batch mode: the fast batch plus each plot's bitmap and text report.
+#include "workbench/app/full_batch.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include "workbench/core/errors.h"
+#include "workbench/core/pipeline_process.h"
+#include "workbench/core/plot_export.h"
+#include "workbench/core/plot_layout.h"
+#include "workbench/core/run_driver.h"
+#include "workbench/core/settings_store.h"
+#include "workbench/core/workbench.h"
+#include "workbench/ui/plot_render.h"
+
+namespace brixview::app {
+
+using namespace brixview::core;
+
+namespace {
+
+QStringList Arguments(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  return arguments;
+}
+
+// The ".bmp" of a new plot window's size and the ".txt", written before the fast batch's files.
+ExtraExport PlotFiles(const PlotDefaults& defaults) {
+  return [defaults](const Plot& plot, const QString& prefix) {
+    const PlotScene scene = SceneOfRun(plot.result, defaults);
+    ExportPresentation(
+        prefix,
+        [&scene] {
+          return ui::PlotFileBytes(scene, ui::DefaultPlotStyle(), kNewPlotSize,
+                                   PlotFileFormat::Bmp);
+        },
+        RunTextReport(plot.result));
+  };
+}
+
+}  // namespace
+
+int RunBatchProgram(const QString& directory, QTextStream& out, QTextStream& err,
+                    const ExtraExport& extraExport) {
+  const UserSettings settings;
+  Workbench workbench;
+  workbench.SetTimeLimitMs(PipelineTimeLimitSeconds(settings) * 1000);
+  try {
+    workbench.InitWorkDir(QCoreApplication::applicationDirPath());
+  } catch (const EBrixError& error) {
+    err << error.message() << Qt::endl;
+    return 1;
+  }
+  QProcessLauncher launcher;
+  const BatchOutcome outcome = RunBatch(directory, workbench, launcher, err, extraExport);
+  out << "Analysed " << outcome.tables - outcome.failed << " of " << outcome.tables << " tables in "
+      << QDir::toNativeSeparators(directory) << "." << Qt::endl;
+  return outcome.failed == 0 ? 0 : 1;
+}
+
+std::optional<int> RunFullBatchIfAsked(int argc, char* argv[]) {
+  const CommandLine command = ParseCommandLine(Arguments(argc, argv));
+  if (command.mode != StartMode::FullBatch) return std::nullopt;
+  // A batch shows no window: it needs no display, and a display that is named but cannot be
+  // reached must not stop it.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("Kestrane"));
+  QCoreApplication::setApplicationName(QStringLiteral("Brixel"));
+  QTextStream out(stdout);
+  QTextStream err(stderr);
+  if (!IsBatchDirectory(command.directory)) {
+    err << kNoBatchDirectoryMessage << Qt::endl;
+    return 1;
+  }
+  return RunBatchProgram(command.directory, out, err, PlotFiles(ReadPlotDefaults(UserSettings())));
+}
+
+}  // namespace brixview::app
