@@ -13,9 +13,10 @@ namespace brixview::core {
 constexpr double kLabelDistance = 14;
 
 // One label box per point (an empty rectangle where the size is empty): the first of a few
-// places around the point (above, right, below, left, then the corners) that lies inside
-// bounds and covers no point, no obstacle and no label placed before; where none is free,
-// the place inside bounds that covers least. Points are markers of pointSize pixels.
+// places around the point (above, right, below, left, the corners, then shifted above and
+// below) that lies inside bounds and covers no point, no obstacle and no label placed before;
+// where none is free, the place inside bounds that covers least, looked at once more when all
+// are placed. Points are markers of pointSize pixels.
 QList<QRectF> PlaceObservationLabels(const QList<QPointF>& points, const QList<QSizeF>& sizes,
                                      double pointSize, const QRectF& bounds,
                                      const QList<QRectF>& obstacles);

@@ -138,9 +138,10 @@ void PaintLayout(QPainter& painter, const core::PlotLayout& layout, const core::
   DrawArrows(painter, layout);
   painter.setFont(pixelStyle.labelFont);
   painter.setPen(Qt::black);
-  DrawArrowLabels(painter, layout);
+  // Where labels crowd, the few arrow labels stay readable over the observations' labels, and
+  // every point shows over both.
   DrawPointLabels(painter, layout);
-  // Points last, so that every point shows even where labels crowd.
+  DrawArrowLabels(painter, layout);
   DrawPoints(painter, layout);
   painter.restore();
 }

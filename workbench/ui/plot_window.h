@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "workbench/core/plot_export.h"
+#include "workbench/core/plot_layout.h"
 #include "workbench/core/plot_scene.h"
 #include "workbench/core/workbench.h"
 #include "workbench/ui/plot_paint.h"
@@ -37,6 +38,8 @@ class PlotWindow : public QWidget {
   ~PlotWindow() override;
 
   int Kind() const { return kKind; }
+  // A new plot window's frame (an MDI sub-window) takes this size for the chart.
+  QSize sizeHint() const override { return core::kNewPlotSize; }
   const core::Plot& Plot() const { return plot_; }
   const core::PlotScene& Scene() const { return scene_; }
   // "Plot's coefficient of alienation is ... and average of correlations is ...."

@@ -24,6 +24,7 @@ class TextWindow : public QWidget {
   static TextWindow* ForPlot(const PlotWindow& plot, int plotCount, QWidget* parent = nullptr);
 
   int Kind() const { return kKind; }
+  QSize sizeHint() const override { return kInitialSize; }
   // The text as it stands, line by line.
   QStringList Lines() const;
   QPlainTextEdit* Editor() const { return editor_; }

@@ -1,0 +1,7 @@
+# Drawing a large plot, as a repaint does (see plot_bench.cpp).
+if(TARGET brixview_plot_ui)
+  find_package(benchmark REQUIRED)
+  add_executable(plot_bench ${CMAKE_CURRENT_SOURCE_DIR}/plot_bench.cpp)
+  target_include_directories(plot_bench PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(plot_bench PRIVATE brixview_plot_ui benchmark::benchmark)
+endif()

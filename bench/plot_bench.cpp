@@ -1,0 +1,81 @@
+// Drawing a plot of 200 labelled points and 30 labelled arrows, as a repaint does it: the
+// layout with its label places, the painting, and both together, into a 600 x 600 image.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "bench/bench_support.h"
+#include "workbench/core/plot_scene.h"
+#include "workbench/ui/plot_paint.h"
+
+namespace {
+
+using namespace brixview;
+
+constexpr QSizeF kView{600, 600};
+
+// Points spread like a map's (0..100, denser in the middle), names of 6 to 13 characters,
+// arrows all round the centre of gravity.
+core::PlotScene BigScene() {
+  bench::Values values(2024);
+  core::TBrixelOutputFile output(QStringLiteral("bench.out"));
+  QStringList observations;
+  QStringList variables;
+  for (int i = 0; i < 200; ++i) {
+    output.PointX.append(static_cast<float>(50 + 50 * (values.next() - values.next())));
+    output.PointY.append(static_cast<float>(50 + 50 * (values.next() - values.next())));
+    observations.append(QStringLiteral("OBS_%1_%2").arg(i).arg(QString(i % 5, u'X')));
+  }
+  for (int j = 0; j < 30; ++j) {
+    output.Angles.append(static_cast<float>(360 * values.next()));
+    output.Correlations.append(static_cast<float>(0.3 + 0.7 * values.next()));
+    variables.append(QStringLiteral("VAR%1").arg(j));
+  }
+  output.PointCount = 200;
+  output.VariableCount = 30;
+  output.GravityX = 50;
+  output.GravityY = 50;
+  return core::PlotScene(output, {}, observations, variables, {});
+}
+
+void BM_Layout(benchmark::State& state) {
+  const core::PlotScene scene = BigScene();
+  const ui::PlotStyle style = ui::InPixels(ui::DefaultPlotStyle());
+  for (auto _ : state) benchmark::DoNotOptimize(ui::LayoutFor(scene, style, kView));
+}
+BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond);
+
+void BM_PaintLayout(benchmark::State& state) {
+  const core::PlotScene scene = BigScene();
+  const ui::PlotStyle style = ui::InPixels(ui::DefaultPlotStyle());
+  const core::PlotLayout layout = ui::LayoutFor(scene, style, kView);
+  QImage image(kView.toSize(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    ui::PaintLayout(painter, layout, scene, style);
+  }
+}
+BENCHMARK(BM_PaintLayout)->Unit(benchmark::kMillisecond);
+
+void BM_Repaint(benchmark::State& state) {
+  const core::PlotScene scene = BigScene();
+  QImage image(kView.toSize(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    ui::PaintPlot(painter, scene, ui::DefaultPlotStyle(), kView);
+  }
+}
+BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
