@@ -1,14 +1,20 @@
 // Drawing a plot of 200 labelled points and 30 labelled arrows, as a repaint does it: the
-// layout with its label places, the painting, and both together, into a 600 x 600 image.
+// layout with its label places, the painting, and both together, into a 600 x 600 image; and
+// the Run command on a 200 x 30 table with the real pipeline, up to the painted plot window.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include "bench/bench_support.h"
+#include "workbench/core/clock.h"
+#include "workbench/core/pipeline_process.h"
 #include "workbench/core/plot_scene.h"
 #include "workbench/ui/plot_paint.h"
+#include "workbench/ui/plot_window.h"
+#include "workbench/ui/run_progress.h"
 
 namespace {
 
@@ -69,11 +75,40 @@ void BM_Repaint(benchmark::State& state) {
 }
 BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond);
 
+// A table of 200 observations and 30 variables, numbers only.
+QString BigTable() {
+  bench::Values values(7);
+  QString text;
+  for (int i = 0; i < 200; ++i) {
+    for (int j = 0; j < 30; ++j) text += QString::number(100 * values.next(), 'f', 2) + u' ';
+    text += u'\n';
+  }
+  return text;
+}
+
+void BM_RunToPaintedPlot(benchmark::State& state) {
+  QTemporaryDir work;
+  qputenv("BRIXVIEW_WORKDIR", work.path().toLocal8Bit());
+  core::Workbench workbench;
+  workbench.InitWorkDir(QStringLiteral(BRIX_BIN_DIR));
+  const auto table = workbench.CreateTableWindow(QStringLiteral("big.tbl"));
+  table->LoadFromText(BigTable());
+  core::QProcessLauncher launcher;
+  const core::SteadyClock clock;
+  for (auto _ : state) {
+    std::optional<core::Plot> plot =
+        ui::RunWithProgress(nullptr, workbench, *table, launcher, clock);
+    ui::PlotWindow window(std::move(*plot), {});
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+BENCHMARK(BM_RunToPaintedPlot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

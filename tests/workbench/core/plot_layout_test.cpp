@@ -4,6 +4,7 @@
 #include "tests/workbench/test_support.h"
 #include "workbench/core/plot_labels.h"
 #include "workbench/core/plot_layout.h"
+#include "workbench/core/rect_index.h"
 
 using namespace brixview::core;
 
@@ -181,6 +182,27 @@ TEST(PlotLayout, ATinyViewStillMapsTheRanges) {
   const PlotLayout layout = LayoutPlot(Scene({{20, 30}}), {6, 6}, FakeMetrics());
   EXPECT_GT(layout.mapping.Area().width(), 0);
   EXPECT_GT(layout.mapping.Area().height(), 0);
+}
+
+TEST(RectIndex, CoverCountsEachRectangleOnceWhereverItIs) {
+  RectIndex index({0, 0, 100, 100}, 10);
+  index.Set(0, {5, 5, 30, 30});      // spans many cells
+  index.Set(1, {-20, -20, 30, 30});  // partly beyond the area
+  index.Set(2, {150, 150, 10, 10});  // wholly beyond it
+  struct Case {
+    QRectF rect;
+    qsizetype skip;
+    double cover;
+  };
+  const Case cases[] = {
+      {{0, 0, 100, 100}, -1, 900 + 100}, {{0, 0, 100, 100}, 0, 100}, {{-30, -30, 20, 20}, -1, 100},
+      {{155, 155, 100, 100}, -1, 25},    {{35, 35, 5, 5}, -1, 0},  // touches rectangle 0 only
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(index.Cover(c.rect, c.skip), c.cover);
+  index.Set(0, {60, 60, 10, 10});  // moved: gone from its old cells
+  EXPECT_DOUBLE_EQ(index.Cover({5, 5, 30, 30}), 25);
+  index.Set(0, {});
+  EXPECT_DOUBLE_EQ(index.Cover({0, 0, 100, 100}), 100);
 }
 
 }  // namespace

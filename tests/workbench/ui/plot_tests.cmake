@@ -4,7 +4,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test Svg)
 add_library(plot_test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/plot_test_support.cpp)
 target_link_libraries(plot_test_support PUBLIC workbench_test_support brixview_plot_ui)
 
-foreach(unit plot_render plot_window text_window plot_end_to_end)
+foreach(unit plot_render plot_window text_window run_progress plot_end_to_end)
   brix_test(workbench_${unit}_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/${unit}_test.cpp ${CMAKE_CURRENT_LIST_DIR}/offscreen_main.cpp
     LIBS plot_test_support Qt6::Test Qt6::Svg
