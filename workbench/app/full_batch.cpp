@@ -40,6 +40,17 @@ ExtraExport PlotFiles(const PlotDefaults& defaults) {
   };
 }
 
+// Qt's platform start-up warns about the environment (an unset XDG_RUNTIME_DIR is usual for
+// jobs run as root or from cron); such warnings concern no table, and the batch's standard
+// error is for the tables' messages. Critical and fatal messages still go out.
+QtMessageHandler startUpHandler = nullptr;
+
+void QuietStartUpWarnings(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+  if ((type == QtCriticalMsg || type == QtFatalMsg) && startUpHandler)
+    startUpHandler(type, context, message);
+}
+
 }  // namespace
 
 int RunBatchProgram(const QString& directory, QTextStream& out, QTextStream& err,
@@ -63,18 +74,20 @@ int RunBatchProgram(const QString& directory, QTextStream& out, QTextStream& err
 std::optional<int> RunFullBatchIfAsked(int argc, char* argv[]) {
   const CommandLine command = ParseCommandLine(Arguments(argc, argv));
   if (command.mode != StartMode::FullBatch) return std::nullopt;
-  // A batch shows no window: it needs no display, and a display that is named but cannot be
-  // reached must not stop it.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  QCoreApplication::setOrganizationName(QStringLiteral("Kestrane"));
-  QCoreApplication::setApplicationName(QStringLiteral("Brixel"));
   QTextStream out(stdout);
   QTextStream err(stderr);
   if (!IsBatchDirectory(command.directory)) {
     err << kNoBatchDirectoryMessage << Qt::endl;
     return 1;
   }
+  // A batch shows no window: it needs no display, and a display that is named but cannot be
+  // reached must not stop it.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  startUpHandler = qInstallMessageHandler(QuietStartUpWarnings);
+  QGuiApplication app(argc, argv);
+  qInstallMessageHandler(startUpHandler);
+  QCoreApplication::setOrganizationName(QStringLiteral("Kestrane"));
+  QCoreApplication::setApplicationName(QStringLiteral("Brixel"));
   return RunBatchProgram(command.directory, out, err, PlotFiles(ReadPlotDefaults(UserSettings())));
 }
 

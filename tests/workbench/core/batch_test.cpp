@@ -137,7 +137,6 @@ TEST(BrixviewProgram, CommandLineMessagesAndExitStatus) {
       {{"-fastbatch", dir.file("none")}, noDirectory},
       {{"-fullbatch", dir.file("none")}, noDirectory},
       {{"-fastbatch"}, noDirectory},
-      {{"-fullbatch", dir.path()}, "The full batch mode needs the plot window"},
       {{"-FASTBATCH", dir.path()},
        QString::fromLatin1(kUnknownOptionMessage) + "\nThe interactive"},
       {{}, "The interactive workbench is not built yet"},

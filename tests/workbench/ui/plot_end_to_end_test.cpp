@@ -87,7 +87,8 @@ TEST(PlotEndToEnd, FullBatchWritesFiveFilesPerTableWithoutADisplay) {
   ASSERT_TRUE(brixview.waitForFinished(120000));
   EXPECT_EQ(brixview.exitCode(), 1);  // bad.tbl failed
   const QString errors = QString::fromLocal8Bit(brixview.readAllStandardError());
-  EXPECT_TRUE(errors.contains(dir.file("tables/bad.tbl") + ": ")) << errors.toStdString();
+  // The tables' messages only, each after its table's path.
+  EXPECT_TRUE(errors.startsWith(dir.file("tables/bad.tbl") + ": ")) << errors.toStdString();
   EXPECT_EQ(brixview.readAllStandardOutput(),
             "Analysed 2 of 3 tables in " + dir.file("tables").toLocal8Bit() + ".\n");
 
