@@ -1,5 +1,6 @@
-// Times brixview -fastbatch on a directory of 100 tables of 50 x 10 (total and per table),
-// in a private work directory. Usage: workbench_bench [program directory] [tables]
+// Times brixview -fastbatch (or -fullbatch) on a directory of 100 tables of 50 x 10 (total and
+// per table), in a private work directory.
+// Usage: workbench_bench [program directory] [tables] [-fastbatch|-fullbatch]
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   const QString bin = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(BRIX_BIN_DIR);
   const int tables = argc > 2 ? std::atoi(argv[2]) : 100;
+  const QString mode = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("-fastbatch");
   QTemporaryDir scratch;
   QDir().mkdir(scratch.filePath("tables"));
   QDir().mkdir(scratch.filePath("work"));
@@ -46,14 +48,14 @@ int main(int argc, char* argv[]) {
   brixview.setProcessEnvironment(environment);
   QElapsedTimer clock;
   clock.start();
-  brixview.start(bin + "/brixview", {"-fastbatch", scratch.filePath("tables")});
+  brixview.start(bin + "/brixview", {mode, scratch.filePath("tables")});
   brixview.waitForFinished(-1);
   const double seconds = clock.nsecsElapsed() / 1e9;
 
   const QByteArray errors = brixview.readAllStandardError();
   const int failed = static_cast<int>(errors.count(".tbl: "));
-  std::printf("brixview -fastbatch, %d tables of 50 x 10: %.3f s total, %.1f ms per table\n",
-              tables, seconds, 1000 * seconds / tables);
+  std::printf("brixview %s, %d tables of 50 x 10: %.3f s total, %.1f ms per table\n",
+              qPrintable(mode), tables, seconds, 1000 * seconds / tables);
   if (brixview.exitCode() != 0) {
     std::printf(
         "exit status %d, %d tables failed: the figures time the failure path, not the "

@@ -1,12 +1,13 @@
-// brixview: the workbench program. With -fastbatch it analyses a directory of tables without
-// any window; otherwise it opens the workbench's main window, with the table files named on
-// the command line.
+// brixview: the workbench program. With -fastbatch or -fullbatch it analyses a directory of
+// tables without any window; otherwise it opens the workbench's main window, with the table
+// files named on the command line.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTextStream>
 
+#include "workbench/app/batch_program.h"
 #include "workbench/core/batch.h"
 #include "workbench/core/errors.h"
 #include "workbench/core/pipeline_process.h"
@@ -26,44 +27,20 @@ using brixview::ui::MainWindow;
 
 namespace {
 
-void SetApplicationNames() {
-  QCoreApplication::setOrganizationName(QStringLiteral("Kestrane"));
-  QCoreApplication::setApplicationName(QStringLiteral("Brixel"));
-}
-
-int NotBuiltYet(QTextStream& err, const char* what) {
-  err << what << Qt::endl;
-  return 1;
-}
-
-int FastBatch(const QString& directory, QTextStream& out, QTextStream& err) {
-  Workbench workbench;
-  workbench.SetTimeLimitMs(PipelineTimeLimitSeconds(UserSettings()) * 1000);
-  try {
-    workbench.InitWorkDir(QCoreApplication::applicationDirPath());
-  } catch (const EBrixError& error) {
-    err << error.message() << Qt::endl;
+// The batch modes need no display, so they run without a GUI application (the full batch
+// draws its plots on the offscreen platform).
+int Batch(int argc, char* argv[], const CommandLine& command) {
+  if (!IsBatchDirectory(command.directory)) {
+    QTextStream(stderr) << kNoBatchDirectoryMessage << Qt::endl;
     return 1;
   }
-  QProcessLauncher launcher;
-  const BatchOutcome outcome = RunBatch(directory, workbench, launcher, err);
-  out << "Analysed " << outcome.tables - outcome.failed << " of " << outcome.tables << " tables in "
-      << QDir::toNativeSeparators(directory) << "." << Qt::endl;
-  return outcome.failed == 0 ? 0 : 1;
-}
-
-// The batch modes need no display, so they run without a GUI application.
-int Batch(int argc, char* argv[], const CommandLine& command) {
+  if (command.mode == StartMode::FullBatch)
+    return brixview::app::RunFullBatch(argc, argv, command.directory);
   QCoreApplication app(argc, argv);
-  SetApplicationNames();
+  brixview::app::SetApplicationNames();
   QTextStream out(stdout);
   QTextStream err(stderr);
-  if (!IsBatchDirectory(command.directory)) {
-    err << kNoBatchDirectoryMessage << Qt::endl;
-    return 1;
-  }
-  if (command.mode == StartMode::FastBatch) return FastBatch(command.directory, out, err);
-  return NotBuiltYet(err, "The full batch mode needs the plot window, which is not built yet.");
+  return brixview::app::RunBatchProgram(command.directory, out, err);
 }
 
 bool HasDisplay() {
@@ -90,7 +67,8 @@ int Interactive(int argc, char* argv[], const StartRequest& request) {
     return 1;
   }
   QApplication app(argc, argv);
-  SetApplicationNames();
+  brixview::app::SetApplicationNames();
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrane.brixview"));
   QGuiApplication::setApplicationDisplayName(kProductTitle);
   QGuiApplication::setWindowIcon(brixview::ui::AppIcon());
   brixview::ui::ApplyPaletteChoice(app, qEnvironmentVariable("BRIXVIEW_PALETTE"));

@@ -233,7 +233,6 @@ TEST(BrixviewProgram, CommandLineMessagesAndExitStatus) {
       {{"-fastbatch", dir.file("none")}, noDirectory},
       {{"-fullbatch", dir.file("none")}, noDirectory},
       {{"-fastbatch"}, noDirectory},
-      {{"-fullbatch", dir.path()}, "The full batch mode needs the plot window"},
       {{"-FASTBATCH", dir.path()}, "brixview: the workbench needs a graphical display"},
       {{}, "brixview: the workbench needs a graphical display"},
   };

@@ -1,0 +1,116 @@
+// Drawing a plot of 200 labelled points and 30 labelled arrows, as a repaint does it: the
+// layout with its label places, the painting, and both together, into a 600 x 600 image; and
+// the Run command on a 200 x 30 table with the real pipeline, up to the painted plot window.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "bench/bench_support.h"
+#include "workbench/core/clock.h"
+#include "workbench/core/pipeline_process.h"
+#include "workbench/core/plot_scene.h"
+#include "workbench/ui/plot_paint.h"
+#include "workbench/ui/plot_window.h"
+#include "workbench/ui/run_progress.h"
+
+namespace {
+
+using namespace brixview;
+
+constexpr QSizeF kView{600, 600};
+
+// Points spread like a map's (0..100, denser in the middle), names of 6 to 13 characters,
+// arrows all round the centre of gravity.
+core::PlotScene BigScene() {
+  bench::Values values(2024);
+  core::TBrixelOutputFile output(QStringLiteral("bench.out"));
+  QStringList observations;
+  QStringList variables;
+  for (int i = 0; i < 200; ++i) {
+    output.PointX.append(static_cast<float>(50 + 50 * (values.next() - values.next())));
+    output.PointY.append(static_cast<float>(50 + 50 * (values.next() - values.next())));
+    observations.append(QStringLiteral("OBS_%1_%2").arg(i).arg(QString(i % 5, u'X')));
+  }
+  for (int j = 0; j < 30; ++j) {
+    output.Angles.append(static_cast<float>(360 * values.next()));
+    output.Correlations.append(static_cast<float>(0.3 + 0.7 * values.next()));
+    variables.append(QStringLiteral("VAR%1").arg(j));
+  }
+  output.PointCount = 200;
+  output.VariableCount = 30;
+  output.GravityX = 50;
+  output.GravityY = 50;
+  return core::PlotScene(output, {}, observations, variables, {});
+}
+
+void BM_Layout(benchmark::State& state) {
+  const core::PlotScene scene = BigScene();
+  const ui::PlotStyle style = ui::InPixels(ui::DefaultPlotStyle());
+  for (auto _ : state) benchmark::DoNotOptimize(ui::LayoutFor(scene, style, kView));
+}
+BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond);
+
+void BM_PaintLayout(benchmark::State& state) {
+  const core::PlotScene scene = BigScene();
+  const ui::PlotStyle style = ui::InPixels(ui::DefaultPlotStyle());
+  const core::PlotLayout layout = ui::LayoutFor(scene, style, kView);
+  QImage image(kView.toSize(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    ui::PaintLayout(painter, layout, scene, style);
+  }
+}
+BENCHMARK(BM_PaintLayout)->Unit(benchmark::kMillisecond);
+
+void BM_Repaint(benchmark::State& state) {
+  const core::PlotScene scene = BigScene();
+  QImage image(kView.toSize(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    ui::PaintPlot(painter, scene, ui::DefaultPlotStyle(), kView);
+  }
+}
+BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond);
+
+// A table of 200 observations and 30 variables, numbers only.
+QString BigTable() {
+  bench::Values values(7);
+  QString text;
+  for (int i = 0; i < 200; ++i) {
+    for (int j = 0; j < 30; ++j) text += QString::number(100 * values.next(), 'f', 2) + u' ';
+    text += u'\n';
+  }
+  return text;
+}
+
+void BM_RunToPaintedPlot(benchmark::State& state) {
+  QTemporaryDir work;
+  qputenv("BRIXVIEW_WORKDIR", work.path().toLocal8Bit());
+  core::Workbench workbench;
+  workbench.InitWorkDir(QStringLiteral(BRIX_BIN_DIR));
+  const auto table = workbench.CreateTableWindow(QStringLiteral("big.tbl"));
+  table->LoadFromText(BigTable());
+  core::QProcessLauncher launcher;
+  const core::SteadyClock clock;
+  for (auto _ : state) {
+    std::optional<core::Plot> plot =
+        ui::RunWithProgress(nullptr, workbench, *table, launcher, clock);
+    ui::PlotWindow window(std::move(*plot), {});
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+BENCHMARK(BM_RunToPaintedPlot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

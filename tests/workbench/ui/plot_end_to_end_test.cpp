@@ -1,0 +1,109 @@
+// With the real pipeline: a run opens a plot window whose points are those of the pipeline
+// output, and brixview -fullbatch writes five files per table without any display.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+
+#include "tests/workbench/test_support.h"
+#include "workbench/core/pipeline_process.h"
+#include "workbench/core/plot_export.h"
+#include "workbench/core/plot_layout.h"
+#include "workbench/ui/plot_window.h"
+
+using namespace brixview;
+
+namespace {
+
+const QString kBin = QStringLiteral(BRIX_BIN_DIR);
+
+// The rows of the coordinates table of a pipeline output, read apart from the workbench's
+// reader: serial number, distance from the centroid, x, y.
+QList<QList<double>> CoordinateRows(const QString& out) {
+  QStringList lines = out.mid(out.indexOf(QStringLiteral("Plotted Coordinates"))).split(u'\n');
+  lines = lines.mid(3);  // the heading, the axis numbers and the rule
+  QList<QList<double>> rows;
+  for (const QString& line : lines) {
+    QList<double> row;
+    for (const QString& field : line.simplified().split(u' ', Qt::SkipEmptyParts))
+      row.append(field.toDouble());
+    if (row.size() != 4) break;
+    rows.append(row);
+  }
+  return rows;
+}
+
+core::Plot RunExample(core::Workbench& workbench, const QString& table, bool names) {
+  workbench.InitWorkDir(kBin);
+  const auto form = workbench.CreateTableWindow(table);
+  form->LoadFromFile();
+  if (names) {
+    form->SetNameRow(1);
+    form->SetNameCol(1);
+  }
+  core::QProcessLauncher launcher;
+  return workbench.Run(*form, launcher);
+}
+
+TEST(PlotEndToEnd, ARunOpensAPlotWithThePointsOfTheOutput) {
+  core::ScratchDir dir;
+  core::Workbench workbench;
+  const QString table = QStringLiteral(BRIX_SOURCE_DIR "/examples/named/judge_ratings.tbl");
+  ui::PlotWindow window(RunExample(workbench, table, true), {});
+  EXPECT_EQ(window.windowTitle(), "Plot 1 - " + table);
+
+  const QString out = QString::fromLatin1(core::ReadBytes(window.Plot().result.output->FileName));
+  const QList<QList<double>> rows = CoordinateRows(out);
+  const QList<core::PlotPoint>& points = window.Scene().Points();
+  ASSERT_EQ(rows.size(), 43);
+  ASSERT_EQ(points.size(), 43);
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    EXPECT_NEAR(points[i].at.x(), rows[i][2], 1e-4) << i;
+    EXPECT_NEAR(points[i].at.y(), rows[i][3], 1e-4) << i;
+  }
+  EXPECT_EQ(points[0].label, "AARONSON_L_H");
+  EXPECT_EQ(window.Scene().Arrows().size(), 12);
+  EXPECT_EQ(window.Scene().Arrows()[0].label, "CONT");
+}
+
+TEST(PlotEndToEnd, FullBatchWritesFiveFilesPerTableWithoutADisplay) {
+  core::ScratchDir dir;
+  QDir().mkdir(dir.file("tables"));
+  QDir().mkdir(dir.file("work"));
+  QFile::setPermissions(dir.file("work"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QStringList names = {"stackloss.tbl", "trees.tbl"};
+  for (const QString& name : names)
+    core::WriteBytes(dir.file("tables/") + name, core::TestData(name));
+  core::WriteBytes(dir.file("tables/bad.tbl"), "1 2 3\n4 x 6\n7 8 9\n");
+
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(name);
+  environment.insert("BRIXVIEW_WORKDIR", dir.file("work"));
+  environment.insert("XDG_CONFIG_HOME", dir.path());
+  QProcess brixview;
+  brixview.setProcessEnvironment(environment);
+  brixview.start(kBin + "/brixview", {"-fullbatch", dir.file("tables")});
+  ASSERT_TRUE(brixview.waitForFinished(120000));
+  EXPECT_EQ(brixview.exitCode(), 1);  // bad.tbl failed
+  const QString errors = QString::fromLocal8Bit(brixview.readAllStandardError());
+  // The tables' messages only, each after its table's path.
+  EXPECT_TRUE(errors.startsWith(dir.file("tables/bad.tbl") + ": ")) << errors.toStdString();
+  EXPECT_EQ(brixview.readAllStandardOutput(),
+            "Analysed 2 of 3 tables in " + dir.file("tables").toLocal8Bit() + ".\n");
+
+  for (const QString& name : names) {
+    const QString prefix = dir.file("tables/") + name;
+    for (const char* extension : {".obs", ".var", ".coa", ".bmp", ".txt"})
+      EXPECT_TRUE(QFile::exists(prefix + extension)) << name.toStdString() << extension;
+    EXPECT_EQ(QImage(prefix + ".bmp", "BMP").size(), core::kNewPlotSize);
+    // The same table run here gives the same report.
+    core::Workbench workbench;
+    const core::Plot plot = RunExample(workbench, prefix, false);
+    EXPECT_EQ(core::ReadBytes(prefix + ".txt"),
+              (core::RunTextReport(plot.result).join("\r\n") + "\r\n").toUtf8());
+  }
+  EXPECT_FALSE(QFile::exists(dir.file("tables/bad.tbl.bmp")));
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// The Run command's wait: a quick run gives its plot, Cancel ends the pipeline and counts no
+// plot, a second Run during a run is refused, and failures come out as the run's errors.
+#include <gtest/gtest.h>
+
+#include <QProgressDialog>
+#include <QTimer>
+#include <QWidget>
+
+#include "tests/workbench/test_support.h"
+#include "workbench/core/errors.h"
+#include "workbench/ui/run_progress.h"
+
+using namespace brixview;
+using namespace brixview::core;
+
+namespace {
+
+class RunProgressTest : public testing::Test {
+ protected:
+  RunProgressTest() {
+    workbench.SetWorkDir(dir.workDir());
+    table->SetFileName(QStringLiteral("judges.tbl"));
+  }
+  std::optional<Plot> Run() {
+    return ui::RunWithProgress(&window, workbench, *table, launcher, clock);
+  }
+
+  ScratchDir dir;
+  Workbench workbench;
+  FakeLauncher launcher;
+  FakeClock clock;
+  QWidget window;
+  std::unique_ptr<TTableForm> table = MakeTable({"1 2 3", "4 5 6", "7 8 1"});
+};
+
+TEST_F(RunProgressTest, AQuickRunGivesItsPlot) {
+  const std::optional<Plot> plot = Run();
+  ASSERT_TRUE(plot.has_value());
+  EXPECT_EQ(plot->caption, "Plot 1 - judges.tbl");
+  EXPECT_EQ(plot->result.output->PointCount, 5);
+  EXPECT_FALSE(ui::RunInProgress());
+}
+
+TEST_F(RunProgressTest, CancelEndsThePipelineAndASecondRunIsRefusedMeanwhile) {
+  launcher.behaviour = FakeLauncher::Behaviour::Hang;
+  bool refused = false;
+  QTimer::singleShot(50, [&] {
+    refused = ui::RunInProgress() && !Run().has_value();
+    window.findChild<QProgressDialog*>()->cancel();
+  });
+  EXPECT_FALSE(Run().has_value());
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(launcher.starts, 1);
+  EXPECT_TRUE(launcher.killed);
+  EXPECT_EQ(workbench.PlotCount(), 0);
+  EXPECT_FALSE(ui::RunInProgress());
+}
+
+TEST_F(RunProgressTest, FailuresComeOutAsTheRunsErrors) {
+  launcher.behaviour = FakeLauncher::Behaviour::EndWithoutOutput;
+  EXPECT_THROW(Run(), ERunFailed);
+  EXPECT_FALSE(ui::RunInProgress());
+  const std::unique_ptr<TTableForm> small = MakeTable({"1 2", "3 4"});
+  EXPECT_THROW(ui::RunWithProgress(&window, workbench, *small, launcher, clock), EBrixError);
+  EXPECT_EQ(workbench.PlotCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// The files of a plot: save formats and the export of a run's results.
+#include "workbench/core/plot_export.h"
+
+#include <QFileInfo>
+
+#include "workbench/core/reports.h"
+#include "workbench/core/run_driver.h"
+#include "workbench/core/text_files.h"
+
+namespace brixview::core {
+
+namespace {
+
+struct FormatEntry {
+  PlotFileFormat format;
+  const char* extension;
+  const char* filter;
+};
+
+constexpr FormatEntry kFormats[] = {
+    {PlotFileFormat::Bmp, "bmp", "Bitmap Files (*.bmp)"},
+    {PlotFileFormat::Png, "png", "PNG Images (*.png)"},
+    {PlotFileFormat::Svg, "svg", "SVG Drawings (*.svg)"},
+    {PlotFileFormat::Pdf, "pdf", "PDF Documents (*.pdf)"},
+};
+
+const FormatEntry& EntryOfFilter(const QString& filter) {
+  for (const FormatEntry& entry : kFormats)
+    if (filter == QLatin1String(entry.filter)) return entry;
+  return kFormats[0];
+}
+
+const FormatEntry* EntryOfExtension(const QString& extension) {
+  for (const FormatEntry& entry : kFormats)
+    if (extension.compare(QLatin1String(entry.extension), Qt::CaseInsensitive) == 0) return &entry;
+  return nullptr;
+}
+
+}  // namespace
+
+QStringList PlotSaveFilters() {
+  QStringList filters;
+  for (const FormatEntry& entry : kFormats) filters.append(QLatin1String(entry.filter));
+  filters.append(QStringLiteral("All Files (*)"));
+  return filters;
+}
+
+PlotFileTarget ResolvePlotSave(const QString& path, const QString& selectedFilter) {
+  const QString extension = QFileInfo(path).suffix();
+  if (const FormatEntry* named = EntryOfExtension(extension)) return {path, named->format};
+  const FormatEntry& chosen = EntryOfFilter(selectedFilter);
+  if (extension.isEmpty() && !path.endsWith(u'.'))
+    return {path + u'.' + QLatin1String(chosen.extension), chosen.format};
+  return {path, chosen.format};
+}
+
+QStringList RunTextReport(const RunResult& run) {
+  return TextReport(*run.output, run.input.observationNames, run.input.variableNames);
+}
+
+void ExportPresentation(const QString& prefix, const BitmapSource& bitmap,
+                        const QStringList& textReport) {
+  WriteWholeFile(prefix + QStringLiteral(".bmp"), bitmap());
+  SaveReport(textReport, prefix, QStringLiteral(".txt"));
+}
+
+void ExportOutput(const TBrixelOutputFile& output, const QString& prefix, bool onlyMachineReadable,
+                  const BitmapSource& bitmap, const QStringList& textReport) {
+  if (!onlyMachineReadable) ExportPresentation(prefix, bitmap, textReport);
+  ExportMachineReadable(output, prefix);
+}
+
+}  // namespace brixview::core

@@ -1,0 +1,47 @@
+// The files of a plot: the formats it is saved in, and the export of a run's results as
+// prefix + ".bmp", ".txt", ".obs", ".var", ".coa".
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace brixview::core {
+
+class TBrixelOutputFile;
+struct RunResult;
+
+enum class PlotFileFormat { Bmp, Png, Svg, Pdf };
+
+struct PlotFileTarget {
+  QString path;
+  PlotFileFormat format = PlotFileFormat::Bmp;
+};
+
+// The filters of the save plot dialog, the bitmap first (its default), "All Files" last.
+QStringList PlotSaveFilters();
+
+// Where and how a plot is saved: a name ending in .bmp, .png, .svg or .pdf (any case) in that
+// format; a name without an extension in the selected filter's format with its extension
+// added; any other name as it is, in the selected filter's format. "All Files" or no filter
+// means the bitmap.
+PlotFileTarget ResolvePlotSave(const QString& path, const QString& selectedFilter = {});
+
+// The text report of a run's result with its names.
+QStringList RunTextReport(const RunResult& run);
+
+// The plot as the bytes of a bitmap file, rendered only when an export needs it.
+using BitmapSource = std::function<QByteArray()>;
+
+// Writes prefix + ".bmp" (the bitmap) and then prefix + ".txt" (the text report).
+void ExportPresentation(const QString& prefix, const BitmapSource& bitmap,
+                        const QStringList& textReport);
+
+// The export of a plot: ExportPresentation unless onlyMachineReadable, then the ".obs", ".var"
+// and ".coa" files. A file that cannot be written raises EBrixError; the files written before
+// it stay.
+void ExportOutput(const TBrixelOutputFile& output, const QString& prefix, bool onlyMachineReadable,
+                  const BitmapSource& bitmap, const QStringList& textReport);
+
+}  // namespace brixview::core

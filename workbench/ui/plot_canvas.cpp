@@ -1,0 +1,94 @@
+// The chart of a plot window: draws the plot scene and zooms with a rubber band.
+#include "workbench/ui/plot_canvas.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRubberBand>
+
+#include "workbench/core/plot_scene.h"
+
+namespace brixview::ui {
+
+namespace {
+
+// A smaller rectangle is taken for a click, not a zoom.
+constexpr int kMinimumBand = 4;
+
+}  // namespace
+
+PlotCanvas::PlotCanvas(core::PlotScene& scene, const PlotStyle& style, QWidget* parent)
+    : QWidget(parent),
+      scene_(scene),
+      style_(style),
+      pixelStyle_(InPixels(style)),
+      band_(new QRubberBand(QRubberBand::Rectangle, this)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::ClickFocus);
+  setCursor(Qt::CrossCursor);
+  setAccessibleName(QStringLiteral("Plot"));
+  SceneChanged();
+}
+
+void PlotCanvas::SceneChanged() {
+  pixelStyle_ = InPixels(style_);
+  layout_.reset();
+  // The hint shows in the main window's status bar while the mouse is over the plot.
+  setStatusTip(scene_.HintText());
+  setAccessibleDescription(scene_.HintText());
+  update();
+}
+
+QSize PlotCanvas::sizeHint() const {
+  return core::kNewPlotSize;
+}
+
+const core::PlotLayout& PlotCanvas::Layout() {
+  if (!layout_) layout_ = LayoutFor(scene_, pixelStyle_, size());
+  return *layout_;
+}
+
+void PlotCanvas::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintLayout(painter, Layout(), scene_, pixelStyle_);
+}
+
+void PlotCanvas::resizeEvent(QResizeEvent*) {
+  layout_.reset();
+}
+
+void PlotCanvas::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  bandOrigin_ = event->position().toPoint();
+  band_->setGeometry(QRect(bandOrigin_, QSize()));
+  band_->show();
+}
+
+void PlotCanvas::mouseMoveEvent(QMouseEvent* event) {
+  if (band_->isVisible())
+    band_->setGeometry(QRect(bandOrigin_, event->position().toPoint()).normalized());
+}
+
+void PlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !band_->isVisible())
+    return QWidget::mouseReleaseEvent(event);
+  band_->hide();
+  ZoomToBand(QRectF(bandOrigin_, event->position()).normalized());
+}
+
+void PlotCanvas::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && band_->isVisible())
+    band_->hide();
+  else
+    QWidget::keyPressEvent(event);
+}
+
+void PlotCanvas::ZoomToBand(const QRectF& band) {
+  if (band.width() < kMinimumBand || band.height() < kMinimumBand) return;
+  const core::ZoomOutcome outcome = scene_.ZoomTo(Layout().mapping.ToData(band));
+  SceneChanged();
+  if (outcome == core::ZoomOutcome::Limited)
+    emit zoomLimitReached(QString::fromLatin1(core::kZoomLimitMessage));
+}
+
+}  // namespace brixview::ui

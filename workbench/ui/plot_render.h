@@ -1,0 +1,29 @@
+// A plot drawn onto the devices it goes to: an image, the bytes of a BMP, PNG, SVG or PDF file,
+// and the printer.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+#include "workbench/core/plot_export.h"
+#include "workbench/ui/plot_paint.h"
+
+class QPrinter;
+
+namespace brixview::ui {
+
+// The plot as an opaque image of the given size on white.
+QImage RenderPlotImage(const core::PlotScene& scene, const PlotStyle& style, QSize size);
+
+// The plot as the whole content of a file of the format: a bitmap of the given size, or a
+// drawing of that size in pixels of 1/96 inch.
+QByteArray PlotFileBytes(const core::PlotScene& scene, const PlotStyle& style, QSize size,
+                         core::PlotFileFormat format);
+
+// Prints the plot on one page in landscape orientation, filling the page's printable area at
+// the screen's scale; the printer's orientation is restored afterwards. Raises EBrixError when
+// the printer cannot be used.
+void PrintPlot(QPrinter& printer, const core::PlotScene& scene, const PlotStyle& style);
+
+}  // namespace brixview::ui
