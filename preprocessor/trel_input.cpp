@@ -13,6 +13,11 @@ using format::Item;
 using format::ReadStatus;
 
 constexpr std::string_view kHeaderFormat = "(2I3,F3.0,3I1,A9,6A10)";
+// The header of more than 999 observations: "***" in place of N, N in the
+// first five columns of the first title field.
+constexpr std::string_view kWideHeaderFormat = "(3X,I3,F3.0,3I1,I5,A4,6A10)";
+constexpr std::string_view kOverflowedCount = "***";
+constexpr int kLargestNarrowCount = 999;
 constexpr std::string_view kOneFormatLine = "(8A10)";
 constexpr std::string_view kTwoFormatLines = "(8A10,/,8A10)";
 constexpr std::string_view kDivisorFormat = "(F5.0)";
@@ -49,21 +54,46 @@ bool checkCounts(const Header& header, Problem& problem) {
   return true;
 }
 
-bool readHeaderLine(format::RecordSource& in, Header& header, Problem& problem) {
+bool readFields(std::string_view line, Header& header) {
+  format::RecordSource record(line);
+  if (line.substr(0, kOverflowedCount.size()) == kOverflowedCount) {
+    const Item items[] = {
+        Item::integers(&header.k),
+        Item::reals(&header.p),
+        Item::integers(&header.noscal, 3),
+        Item::integers(&header.n),
+        Item::text(&header.title[0][0], kTitlePieceLength, kTitlePieces),
+    };
+    return format::FMTRD(record, format::Format::cached(kWideHeaderFormat), items) ==
+           ReadStatus::Ok;
+  }
   const Item items[] = {
       Item::integers(&header.n, 2),
       Item::reals(&header.p),
       Item::integers(&header.noscal, 3),
       Item::text(&header.title[0][0], kTitlePieceLength, kTitlePieces),
   };
+  return format::FMTRD(record, format::Format::cached(kHeaderFormat), items) == ReadStatus::Ok;
+}
+
+bool readHeaderLine(format::RecordSource& in, Header& header, Problem& problem) {
   static_assert(offsetof(Header, k) == offsetof(Header, n) + sizeof(int32_t));
   static_assert(offsetof(Header, divflg) == offsetof(Header, noscal) + sizeof(int32_t));
   static_assert(offsetof(Header, fmtlin) == offsetof(Header, divflg) + sizeof(int32_t));
-  const ReadStatus status = format::FMTRD(in, format::Format::cached(kHeaderFormat), items);
-  if (status == ReadStatus::EndOfFile)
-    return fail(problem, 1, "the file is empty; expected the header line");
-  if (status != ReadStatus::Ok)
-    return fail(problem, 1, "the header does not fit the layout " + std::string(kHeaderFormat));
+  std::string_view line;
+  if (!in.next(line)) return fail(problem, 1, "the file is empty; expected the header line");
+  const bool wide = line.substr(0, kOverflowedCount.size()) == kOverflowedCount;
+  if (!readFields(line, header))
+    return fail(problem, 1,
+                "the header does not fit the layout " +
+                    std::string(wide ? kWideHeaderFormat : kHeaderFormat));
+  // Each count has one way of being written, so that a header whose fields
+  // have shifted is not read as other counts.
+  if (wide && header.n <= kLargestNarrowCount)
+    return fail(problem, 1,
+                "N = " + std::to_string(header.n) +
+                    " stands in columns 13-17 behind ***, but a count up to 999 belongs in "
+                    "columns 1-3");
   return checkCounts(header, problem);
 }
 

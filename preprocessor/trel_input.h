@@ -58,7 +58,9 @@ struct Body {
 };
 
 // Reads and checks line 1 (N and K within the limits, at least two
-// observations).
+// observations). Columns 1-3 holding "***", as a three-column field shows a
+// count that does not fit it, say that N stands in columns 13-17 instead,
+// which are otherwise unused: only a count above 999 may be written so.
 bool readHeader(format::RecordSource& in, Header& header, Problem& problem);
 // Reads the format line(s), the divisor line when the header asks for one,
 // and the N observations with the data format. The rest of the file must be

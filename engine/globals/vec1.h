@@ -1,5 +1,5 @@
-// Fixed-size tables indexed from 1 (Vec1), the index convention of the
-// engine's records, and what an index outside a table does.
+// Tables indexed from 1 (Vec1), the index convention of the engine's
+// records, and what an index outside a table does.
 #pragma once
 
 #include <cstdio>
@@ -39,6 +39,12 @@ class Vec1 {
   std::span<T> all() { return v_; }
   std::span<const T> all() const { return v_; }
   void fill(const T& value) { v_.assign(v_.size(), value); }
+  // Grows the table to n elements (never shrinks it); new elements take `init`.
+  void growTo(int n, const T& init = T()) {
+    if (n > size()) v_.resize(static_cast<size_t>(n), init);
+  }
+  // Room for n elements, so that growing up to n keeps the elements in place.
+  void reserve(int n) { v_.reserve(static_cast<size_t>(n)); }
 
  private:
   void check(int i) const {

@@ -42,7 +42,7 @@ void distances(OnePoint& p) {
 // receives the distance whose position in the sorted order is its rank.
 void rankImages(OnePoint& p) {
   p.view.PCOEF = p.rank;
-  p.view.PSCR = p.dist;
+  p.view.DIST = p.dist;
   if (p.ties.NTIECL > 0) TIERNK(p.ties, p.view);
   SHELLS(0, p.n, p.dist, p.view.PERM, p.weight);
   for (int i = 1; i <= p.n; ++i) p.image(i) = p.dist(p.view.PERM(static_cast<int>(p.rank(i))));

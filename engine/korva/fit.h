@@ -15,19 +15,37 @@ inline constexpr int MAXRI = 20;         // cycles of steps and rank images
 inline constexpr int NSTEP = 2;          // gradient steps per cycle
 inline constexpr float kFloor = 1.0E-10f;  // the smallest distance
 
+// When a fit stops: K changed by less than `tolerance` in a cycle, or
+// `cycles` cycles were made.
+struct FitRule {
+  float tolerance;
+  int cycles;
+};
+inline constexpr FitRule kClassicRule{EPSC, MAXRI};
+// CONVERGE: a hundred times finer, with room for fits that creep.
+inline constexpr FitRule kConvergedRule{1.0E-6f, 500};
+
 // The start: coefficients to dissimilarities from 1 to 2 (SSATRF), their
 // double-centred matrix (SSADBC), its MAXDIM largest eigenvectors into XCUR,
 // locality weights (SSAWGT) and the ranks of the pairs into PCOEF. Returns
 // SYMEG's outcome; after a fatal one the ranks are not made.
 SymegOutcome SSAINI(const SSAPAR& par, SsaWork& w);
+// The MAXDIM leading eigenvectors of the double-centred matrix in SQMAT into
+// XCUR: SYMEG up to MATINP::MAXCOL points, Lanczos iteration beyond.
+SymegOutcome startConfiguration(const SSAPAR& par, SsaWork& w);
 void SSATRF(const SSAPAR& par, SsaWork& w);
 void SSADBC(SsaWork& w);
 void SSAWGT(const SSAPAR& par, SsaWork& w);
 
-// Distances of the configuration X in M dimensions into the upper triangle
-// of SQMAT, never below 1.0E-10.
+// Distances of the configuration X in M dimensions into DIST, never below
+// 1.0E-10.
 void DISTAN(SsaWork& w, MatView<const float> X, int M);
-// Rank images of the distances of XCUR into the lower triangle of SQMAT.
+// The distances and rank images of the fit into the upper and lower
+// triangles of SQMAT.
+void storeFit(SsaWork& w);
+// True when no pair has the weight 0.
+bool allWeighted(const SsaWork& w);
+// Rank images of the distances of XCUR (in DIST) into RIMG.
 void RIMAGE(const SSAPAR& par, SsaWork& w, int M);
 // Ranks of the pairs of each tie class in the order of their distances.
 void TIERNK(const SSAPAR& par, SsaWork& w);
@@ -63,9 +81,22 @@ bool stepLength(const Quartic& q, float Q, float& t);
 // One step from XCUR into XNEW; false when the line search found no root.
 bool SSASTP(const SSAPAR& par, SsaWork& w, int M);
 
-// The fit of dimensionality M from XINI: NRI, NIT and ALIEN of PAR; XNEW the
-// fitted configuration. False when a line search found no root.
+// The fit of dimensionality M from the configuration in XCUR under RULE:
+// NRI, NIT and ALIEN of PAR; XNEW (and XCUR) the fitted configuration, its
+// distances and rank images in DIST and RIMG. False when a line search found
+// no root.
+bool fitFrom(SSAPAR& par, SsaWork& w, int M, const FitRule& rule);
+// The classic fit of dimensionality M from XINI, ending with storeFit.
 bool fitDimensionality(SSAPAR& par, SsaWork& w, int M);
+// The fit of dimensionality M from XINI and from NRAND random starts, each
+// under the rule that CONVRG asks for; the start with the least K is kept,
+// as if it had been the only one, and BEST names it. False when no start
+// could be fitted (a line search found no root in each).
+bool fitBestOfStarts(SSAPAR& par, SsaWork& w, int M);
+// A random configuration of start START (2 and on) of dimensionality M into
+// XCUR: centred, each axis of unit length.
+void randomStart(int32_t SEED, int M, int START, MatView<float> XCUR, int NV);
+void copyColumns(MatView<const float> from, MatView<float> to, int rows, int M);
 
 // XNEW = XDIR turned to its principal axes (unchanged for M = 1). Returns
 // SYMEG's outcome.

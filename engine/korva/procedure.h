@@ -13,9 +13,9 @@
 
 namespace engine::korva {
 
-// Runs the procedure on AREA, the matrix area from word AFREE on, which
-// holds the NV x NV matrix of the chosen variables in its first words.
-void SSAMAI(EngineState& st, std::span<float> AREA);
+// Runs the procedure on the matrix area from word AFREE on, which holds the
+// NV x NV matrix of the chosen variables in its first words.
+void SSAMAI(EngineState& st);
 
 // True when X lies in one of the missing-value intervals of the input matrix.
 bool ISMISS(const MATINP& m, float X);

@@ -10,6 +10,8 @@ namespace engine::korva {
 void DISTAN(SsaWork& w, MatView<const float> X, int M) {
   const int n = w.NV;
   const float* x = M > 0 ? &X.at(1, 1) : nullptr;
+  float* dist = w.DIST.data();
+  size_t k = 0;
   for (int i = 1; i < n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
       long double sum = 0.0L;
@@ -18,9 +20,15 @@ void DISTAN(SsaWork& w, MatView<const float> X, int M) {
         sum += diff * diff;
       }
       const float d = static_cast<float>(std::sqrt(sum));
-      w.SQMAT.at(i, j) = d < kFloor ? kFloor : d;
+      dist[k++] = d < kFloor ? kFloor : d;
     }
   }
+}
+
+bool allWeighted(const SsaWork& w) {
+  for (int k = 1; k <= w.NPAIR; ++k)
+    if (w.PWGT(k) == 0.0f) return false;
+  return true;
 }
 
 void TIERNK(const SSAPAR& par, SsaWork& w) {
@@ -33,56 +41,64 @@ void TIERNK(const SSAPAR& par, SsaWork& w) {
       const float rank = w.PCOEF(w.PERM(p));
       if (p == 1 || rank < lowest) lowest = rank;
     }
-    sortFromOrder(size, w.PSCR, w.PERM, *w.SORT);
+    sortFromOrder(size, w.DIST, w.PERM, *w.SORT);
     for (int p = 1; p <= size; ++p) w.PCOEF(w.PERM(p)) = lowest + static_cast<float>(p - 1);
     pos += size + 1;
   }
 }
 
 void RIMAGE(const SSAPAR& par, SsaWork& w, int M) {
-  int k = 0;
-  for (int i = 1; i < w.NV; ++i) {
-    for (int j = i + 1; j <= w.NV; ++j) w.PSCR(++k) = w.SQMAT.at(i, j);
-  }
+  (void)M;  // DIST already holds the distances of XCUR
   if (par.NTIECL > 0) TIERNK(par, w);
-  sortByKey(w.NPAIR, w.PSCR, w.PERM, w.PWGT, *w.SORT);
-  // The pair of coefficient rank r receives the r-th smallest distance.
-  k = 0;
-  for (int i = 1; i < w.NV; ++i) {
-    for (int j = i + 1; j <= w.NV; ++j) {
-      const int rank = static_cast<int>(w.PCOEF(++k));
-      w.SQMAT.at(j, i) = w.PSCR(w.PERM(rank));
-    }
+  // Equal distances give equal rank images whatever their order, unless a
+  // zero weight sorts some pairs last.
+  if (allWeighted(w)) {
+    sortByKeyStable(w.NPAIR, w.DIST, w.PERM, w.PWGT, *w.SORT);
+  } else {
+    sortByKey(w.NPAIR, w.DIST, w.PERM, w.PWGT, *w.SORT);
   }
-  DISTAN(w, w.XCUR, M);
+  // The pair of coefficient rank r receives the r-th smallest distance.
+  const float* dist = w.DIST.data();
+  const int32_t* perm = w.PERM.data();
+  const float* rank = w.PCOEF.data();
+  float* image = w.RIMG.data();
+  for (int k = 0; k < w.NPAIR; ++k) image[k] = dist[perm[static_cast<int>(rank[k]) - 1] - 1];
 }
 
 void ALIENC(SSAPAR& par, const SsaWork& w) {
+  const float* weight = w.PWGT.data();
+  const float* dist = w.DIST.data();
+  const float* image = w.RIMG.data();
   long double P = 0.0L, S = 0.0L, Sstar = 0.0L;
-  int k = 0;
-  for (int i = 1; i < w.NV; ++i) {
-    for (int j = i + 1; j <= w.NV; ++j) {
-      const long double wt = w.PWGT(++k);
-      const long double d = w.SQMAT.at(i, j);
-      const long double ds = w.SQMAT.at(j, i);
-      P += wt * d * ds;
-      S += wt * d * d;
-      Sstar += wt * ds * ds;
-    }
+  for (int k = 0; k < w.NPAIR; ++k) {
+    const long double wt = weight[k];
+    const long double d = dist[k];
+    const long double ds = image[k];
+    P += wt * d * ds;
+    S += wt * d * d;
+    Sstar += wt * ds * ds;
   }
   const float s = static_cast<float>(S / P);
   const float Q = static_cast<float>(par.WEIGHT == 0 ? S : Sstar);
   long double L = 0.0L;
-  k = 0;
-  for (int i = 1; i < w.NV; ++i) {
-    for (int j = i + 1; j <= w.NV; ++j) {
-      const long double e = s * w.SQMAT.at(j, i) - w.SQMAT.at(i, j);
-      L += w.PWGT(++k) * e * e;
-    }
+  for (int k = 0; k < w.NPAIR; ++k) {
+    const long double e = s * image[k] - dist[k];
+    L += weight[k] * e * e;
   }
   par.SCALFK = s;
   par.QNORM = Q;
   par.ALIEN = static_cast<float>(std::sqrt(static_cast<float>(L) / (s * s * Q)));
+}
+
+void storeFit(SsaWork& w) {
+  int k = 0;
+  for (int i = 1; i < w.NV; ++i) {
+    for (int j = i + 1; j <= w.NV; ++j) {
+      ++k;
+      w.SQMAT.at(i, j) = w.DIST(k);
+      w.SQMAT.at(j, i) = w.RIMG(k);
+    }
+  }
 }
 
 }  // namespace engine::korva

@@ -2,6 +2,8 @@
 // calls and the parts of its parsing that work on the shared record SSAPAR.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/globals/engine_state.h"
 
 namespace engine {
@@ -10,6 +12,10 @@ namespace engine {
 // the chosen variables out of the input matrix and run the procedure. IPOS
 // is on the section name on entry and on the "$" that ends it on return.
 void SSADRV(EngineState& st);
+
+// True when the matrix area can hold WORDS words: always up to AMAXW; beyond
+// it only when MAXVARS lifted the limits, and the area then grows to WORDS.
+bool areaHolds(EngineState& st, int64_t words);
 
 // Parses the section's sentences into SSAPAR (IPOS on the section name).
 void SSASEC(EngineState& st);

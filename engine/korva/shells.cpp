@@ -24,21 +24,32 @@ uint32_t orderedBits(float KEY) {
   return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
 }
 
+namespace {
+
+// Shell's method on keys held beside the permutation (both from index 0):
+// the comparisons and exchanges of SHELLS, without looking the keys up.
+void shellSortHeld(int n, float* key, int32_t* perm) {
+  for (int g = n / 2; g > 0; g /= 2) {
+    for (int i = 0; i < n - g; ++i) {
+      for (int p = i; p >= 0; p -= g) {
+        if (key[p + g] >= key[p]) break;
+        std::swap(key[p], key[p + g]);
+        std::swap(perm[p], perm[p + g]);
+      }
+    }
+  }
+}
+
+}  // namespace
+
 void SHELLS(int INIT, int N, Span1<const float> KEY, Span1<int32_t> PERM, Span1<const float> WGT) {
   if (INIT == 0) {
     for (int i = 1; i <= N; ++i) PERM(i) = i;
   }
-  for (int g = N / 2; g > 0; g /= 2) {
-    for (int i = 1; i <= N - g; ++i) {
-      for (int p = i; p >= 1; p -= g) {
-        const int a = PERM(p);
-        const int b = PERM(p + g);
-        if (effectiveKey(KEY, WGT, b) >= effectiveKey(KEY, WGT, a)) break;
-        PERM(p) = b;
-        PERM(p + g) = a;
-      }
-    }
-  }
+  if (N < 2) return;
+  std::vector<float> held(static_cast<size_t>(N));
+  for (int p = 1; p <= N; ++p) held[static_cast<size_t>(p - 1)] = effectiveKey(KEY, WGT, PERM(p));
+  shellSortHeld(N, held.data(), &PERM(1));
 }
 
 SortScratch::SortScratch(int N)
@@ -146,13 +157,30 @@ void shellPositions(int N, SortScratch& scratch) {
 
 }  // namespace
 
-void sortByKey(int N, Span1<const float> KEY, Span1<int32_t> PERM, Span1<const float> WGT,
-               SortScratch& scratch) {
-  if (N <= kSmall) return SHELLS(0, N, KEY, PERM, WGT);
+namespace {
+
+// scratch.packed: (key bits, element) of the N elements, with the weights' keys.
+void packKeys(int N, Span1<const float> KEY, Span1<const float> WGT, SortScratch& scratch) {
   for (int i = 1; i <= N; ++i) {
     scratch.packed[static_cast<size_t>(i - 1)] =
         (uint64_t{orderedBits(effectiveKey(KEY, WGT, i))} << 32) | static_cast<uint32_t>(i - 1);
   }
+}
+
+}  // namespace
+
+void sortByKeyStable(int N, Span1<const float> KEY, Span1<int32_t> PERM, Span1<const float> WGT,
+                     SortScratch& scratch) {
+  packKeys(N, KEY, WGT, scratch);
+  radixSortByKey(scratch.packed, scratch.spare, static_cast<size_t>(N), scratch.count);
+  for (int p = 1; p <= N; ++p)
+    PERM(p) = static_cast<int32_t>(elementOf(scratch.packed[static_cast<size_t>(p - 1)]) + 1);
+}
+
+void sortByKey(int N, Span1<const float> KEY, Span1<int32_t> PERM, Span1<const float> WGT,
+               SortScratch& scratch) {
+  if (N <= kSmall) return SHELLS(0, N, KEY, PERM, WGT);
+  packKeys(N, KEY, WGT, scratch);
   shellPositions(N, scratch);
   for (size_t k = 0; k < static_cast<size_t>(N); ++k) {
     PERM(scratch.position[k] + 1) = static_cast<int32_t>(elementOf(scratch.packed[k]) + 1);
@@ -160,7 +188,12 @@ void sortByKey(int N, Span1<const float> KEY, Span1<int32_t> PERM, Span1<const f
 }
 
 void sortFromOrder(int N, Span1<const float> KEY, Span1<int32_t> PERM, SortScratch& scratch) {
-  if (N <= kSmall) return SHELLS(1, N, KEY, PERM, {});
+  if (N <= kSmall) {
+    float held[kSmall];
+    for (int p = 1; p <= N; ++p) held[p - 1] = KEY(PERM(p));
+    if (N >= 2) shellSortHeld(N, held, &PERM(1));
+    return;
+  }
   std::vector<int32_t>& given = scratch.next;
   for (int p = 1; p <= N; ++p) {
     given[static_cast<size_t>(p - 1)] = PERM(p);

@@ -31,6 +31,10 @@ struct SortScratch {
 // pass (see shells.cpp).
 void sortByKey(int N, Span1<const float> KEY, Span1<int32_t> PERM, Span1<const float> WGT,
                SortScratch& scratch);
+// The same order of the keys, equal keys in the order of their elements:
+// for callers to whom the order of equal keys makes no difference.
+void sortByKeyStable(int N, Span1<const float> KEY, Span1<int32_t> PERM, Span1<const float> WGT,
+                     SortScratch& scratch);
 // SHELLS with INIT 1 and no weights in O(N log N): PERM(1..N) is sorted from
 // its given order.
 void sortFromOrder(int N, Span1<const float> KEY, Span1<int32_t> PERM, SortScratch& scratch);

@@ -82,7 +82,7 @@ void SSADGR(EngineState& st, int& ERR) {
     std::array<float, 8> v{};
     int count = 0;
     RVLLST(st, v, count, numbers, -7, p);
-    if (par.diagramWord(n) + 3 > SSAPAR::AMAXW) {
+    if (!areaHolds(st, par.diagramWord(n) + 3)) {
       errorAt(st, kTooManyForKorvaFmt, Fields(), 1, p);
       ERR = 2;
       return;

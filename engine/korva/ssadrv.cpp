@@ -1,5 +1,8 @@
 // The entry of the procedure section: parse, check the space, take the chosen
 // variables out of the input matrix and run the procedure behind it.
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/korva/messages.h"
 #include "engine/korva/procedure.h"
 #include "engine/korva/section.h"
@@ -7,12 +10,23 @@
 
 namespace engine {
 
+bool areaHolds(EngineState& st, int64_t words) {
+  if (words <= SSAPAR::AMAXW) return true;
+  return st.SSAPAR.lifted() && st.MATINP.growArea(words);
+}
+
 void SSADRV(EngineState& st) {
   SSASEC(st);
   if (!st.RUNCTL.executing()) return;
   const SSAPAR& par = st.SSAPAR;
   MATINP& m = st.MATINP;
-  if (int64_t{par.NV} * par.NV + par.AFREE > SSAPAR::AMAXW) {
+  if (par.lifted()) {
+    // Room for the largest work area the procedure can need (every pair in
+    // a tie class of two), so that growing it keeps the chosen matrix in place.
+    const korva::WorkLayout most = korva::layoutWork(par.NV, par.MAXDIM, 3 * par.NV * (par.NV - 1) / 4);
+    m.AMAT.reserve(static_cast<int>(std::min<int64_t>(par.AFREE + most.I11, int64_t{INT32_MAX})));
+  }
+  if (!areaHolds(st, int64_t{par.NV} * par.NV + par.AFREE)) {
     errorAt(st, kTooManyForKorvaFmt, Fields(), 1, st.SYMTAB.IPOS);
     return;
   }
@@ -22,7 +36,7 @@ void SSADRV(EngineState& st) {
     for (int a = 1; a <= par.NV; ++a)
       chosen.at(a, b) = m.element(par.namesColumn(a), par.namesColumn(b));
   }
-  korva::SSAMAI(st, area);
+  korva::SSAMAI(st);
 }
 
 }  // namespace engine

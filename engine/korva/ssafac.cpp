@@ -94,7 +94,7 @@ void SSAPRF(EngineState& st, int& ERR) {
   }
   par.FACPRF = par.AFREE + par.NV;
   if (par.NFACETS < 0 ||
-      static_cast<int64_t>(par.FACPRF) + par.NV * int64_t{par.NFACETS} > SSAPAR::AMAXW) {
+      !areaHolds(st, static_cast<int64_t>(par.FACPRF) + par.NV * int64_t{par.NFACETS})) {
     errorAt(st, kTooManyForKorvaFmt, Fields(), 1, s.IPOS);
     ERR = 2;
     return;

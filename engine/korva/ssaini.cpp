@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/korva/fit.h"
+#include "engine/korva/lanczos.h"
 #include "engine/korva/shells.h"
 
 namespace engine::korva {
@@ -88,16 +89,33 @@ void SSAWGT(const SSAPAR& par, SsaWork& w) {
   }
 }
 
+SymegOutcome startConfiguration(const SSAPAR& par, SsaWork& w) {
+  int num = par.MAXDIM;
+  if (w.NV <= MATINP::MAXCOL) {
+    // The eigen routine works in the three configuration arrays behind XCUR.
+    const Span1<float> work(w.XNEW.data(), 3 * w.NV * w.XNEW.cols());
+    return SYMEG(w.NV, w.NV, w.SQMAT, 1, w.XCUR, w.PSCR, 1, num, work);
+  }
+  // More points than the classic solver is for: its n^3 steps would outweigh
+  // the whole fit.
+  const SymegOutcome outcome = symegParameters(w.NV, w.NV, 1, num);
+  if (outcome.message == SymegMessage::None) leadingEigenvectors(w.SQMAT, num, w.XCUR, w.PSCR);
+  return outcome;
+}
+
 SymegOutcome SSAINI(const SSAPAR& par, SsaWork& w) {
   SSATRF(par, w);
   SSADBC(w);
-  // The eigen routine works in the three configuration arrays behind XCUR.
-  const Span1<float> work(w.XNEW.data(), 3 * w.NV * w.XNEW.cols());
-  int num = par.MAXDIM;
-  const SymegOutcome outcome = SYMEG(w.NV, w.NV, w.SQMAT, 1, w.XCUR, w.PSCR, 1, num, work);
+  const SymegOutcome outcome = startConfiguration(par, w);
   if (isFatal(outcome.message)) return outcome;
   if (par.WEIGHT != 0) SSAWGT(par, w);
-  sortByKey(w.NPAIR, w.PCOEF, w.PERM, w.PWGT, *w.SORT);
+  // With ties treated, equal coefficients share a tie class whose ranks the
+  // first rank images reorder by distance: their order here leaves no trace.
+  if (par.TYING >= 0.0f && allWeighted(w)) {
+    sortByKeyStable(w.NPAIR, w.PCOEF, w.PERM, w.PWGT, *w.SORT);
+  } else {
+    sortByKey(w.NPAIR, w.PCOEF, w.PERM, w.PWGT, *w.SORT);
+  }
   INVPRM(w.PERM, w.PCOEF, w.NPAIR);
   return outcome;
 }

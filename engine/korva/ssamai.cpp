@@ -10,6 +10,7 @@
 #include "engine/korva/external.h"
 #include "engine/korva/messages.h"
 #include "engine/korva/procedure.h"
+#include "engine/korva/section.h"
 #include "engine/util/listing.h"
 
 namespace engine::korva {
@@ -94,32 +95,33 @@ bool allZero(const EngineState& st, const SsaWork& w) {
   return largest == 0.0f;
 }
 
-bool spaceFor(EngineState& st, int64_t words) {
-  if (st.SSAPAR.AFREE + words <= SSAPAR::AMAXW) return true;
-  errorAt(st, kTooManyForKorvaFmt, Fields(), 1, st.SYMTAB.IPOS);
-  return false;
+// Room for WORDS words of work behind AFREE; AREA is that part of the matrix
+// area, taken again because a lifted limit grows it.
+bool spaceFor(EngineState& st, int64_t words, std::span<float>& AREA) {
+  const bool fits = areaHolds(st, st.SSAPAR.AFREE + words);
+  if (!fits) errorAt(st, kTooManyForKorvaFmt, Fields(), 1, st.SYMTAB.IPOS);
+  AREA = st.MATINP.area(static_cast<size_t>(st.SSAPAR.AFREE - 1));
+  return fits;
 }
 
 }  // namespace
 
-void SSAMAI(EngineState& st, std::span<float> AREA) {
+void SSAMAI(EngineState& st) {
   SSAPAR& par = st.SSAPAR;
+  std::span<float> AREA;
   SSABAN(st);
   parameterListing(st);
   WorkLayout layout = layoutWork(par.NV, par.MAXDIM, 0);
   par.NPAIR = static_cast<int32_t>(layout.NPAIR);
-  if (!spaceFor(st, layout.I6)) return;
+  if (!spaceFor(st, layout.I6, AREA)) return;
   writeResults(st, par.TYING < 0.0f ? kNoTiesFmt : kTiesFmt,
                par.TYING < 0.0f ? Fields() : Fields().r(par.TYING));
   writeResults(st, kLocalityFmt, Fields().i(par.WEIGHT));
   if (par.NFACETS > 0) facetTable(st);
-  // The sorts' scratch, taken once for the whole run of the procedure.
-  std::vector<int32_t> perm(static_cast<size_t>(std::max(par.NPAIR, 1)));
-  SortScratch sort(par.NPAIR);
-  const Span1<int32_t> permView(perm.data(), static_cast<int>(perm.size()));
+  // Taken once for the whole run of the procedure.
+  FitStorage storage(par.NV, static_cast<int>(layout.MD3));
   SsaWork w = bindPreparation(AREA, layout, par.NV);
-  w.PERM = permView;
-  w.SORT = &sort;
+  bindSorts(w, storage);
   std::memmove(w.SQMAT.data(), AREA.data(), sizeof(float) * static_cast<size_t>(par.NV) * par.NV);
   par.LBLWID = LBLWID(st);
   if (allZero(st, w)) {
@@ -129,8 +131,8 @@ void SSAMAI(EngineState& st, std::span<float> AREA) {
   SSAPRP(st, w);
   if (par.NEXTV > 0 && !SSAEXP(st, AREA, layout)) return;
   layout = layoutWork(par.NV, par.MAXDIM, par.LTIE);
-  if (!spaceFor(st, layout.I11)) return;
-  w = bindWork(AREA, layout, par.NV, par.LTIE, permView, sort);
+  if (!spaceFor(st, layout.I11, AREA)) return;
+  w = bindWork(AREA, layout, par.NV, par.LTIE, storage);
   if (par.NTIECL > 0 && par.TYING >= 0.0f) std::copy_n(w.SQMAT.data(), par.LTIE, w.TIECLS.data());
   SSARUN(st, w);
   if (par.OUTOPN == 1) st.UNITS.close(st.RUNCTL.FILUNI);

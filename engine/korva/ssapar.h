@@ -2,9 +2,9 @@
 // sentences set, the layout of its work arrays and the figures of the fit.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/util/matinp.h"
 
@@ -12,6 +12,7 @@ namespace engine {
 
 struct SSAPAR {
   static constexpr int MAXNAM = 200;  // entries of NAMLST (NAMES and EXTNAMES together)
+  static constexpr int MAXRND = 999;  // additional random starts
   static constexpr int32_t AMAXW = MATINP::MAXMAT;  // words of the matrix area
   static constexpr int32_t NOTSET = 9999;           // first facet of a profile not given
   static constexpr int TITLEN = 104;
@@ -20,7 +21,10 @@ struct SSAPAR {
   // Set by the sentences of the section (defaults of every new section).
   int32_t NV = 0;
   int32_t NEXTV = 0;
-  std::array<int32_t, MAXNAM> NAMLST{};  // entry k (from 1) is NAMLST[k - 1]
+  // MAXNAM, or what a MAXVARS sentence lifted the limit of points and names
+  // to; a lifted limit also lets the work area grow beyond AMAXW.
+  int32_t MAXVAR = MAXNAM;
+  std::vector<int32_t> NAMLST = std::vector<int32_t>(MAXNAM);  // entry k (from 1) is NAMLST[k - 1]
   int32_t NAMBEG = 0;
   int32_t EXTBEG = 0;
   int32_t MINDIM = 2;
@@ -42,6 +46,9 @@ struct SSAPAR {
   std::string OUTNAM;
   int32_t OUTOPN = 0;  // an output file was named and opened on FILUNI
   int32_t MNMIS = 0;   // missing-value intervals of the input matrix
+  int32_t NRAND = 0;   // RANDOM: starts from random configurations besides the eigenvector start
+  int32_t SEED = 1;    // SEED: of the random configurations
+  int32_t CONVRG = 0;  // CONVERGE: fit each start until K settles, past the classic rule
 
   // Set by the preparation of the matrix.
   int32_t NPAIR = 0;
@@ -56,9 +63,14 @@ struct SSAPAR {
   float ALIEN = 0.0f;
   int32_t NRI = 0;
   int32_t NIT = 0;
+  int32_t BEST = 1;  // the start (1 the eigenvector start) whose map was kept
 
   // SYMEG's count of non-fatal messages, kept for the whole run.
   int32_t NONFAT = 0;
+
+  bool lifted() const { return MAXVAR > MAXNAM; }
+  // The sentences that search harder for the best map were given.
+  bool searching() const { return NRAND > 0 || CONVRG == 1; }
 
   // The input-matrix column of variable j (from 1) of the NAMES list, and of
   // variable k of the EXTNAMES list.

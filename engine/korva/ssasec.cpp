@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "engine/addutil/sentence.h"
 #include "engine/korva/section.h"
 #include "engine/util/listing.h"
 #include "engine/util/lists.h"
+#include "engine/util/messages.h"
 #include "engine/util/recovery.h"
 
 namespace engine {
@@ -20,13 +22,15 @@ constexpr std::string_view kDuplicateFmt =
     "(' **Warning** : Duplicate ',A,' sentence',/,'               Last redefinition will be kept')";
 constexpr std::string_view kEmptyListFmt = "(' **Error** : Empty list in ',A,' sentence')";
 constexpr std::string_view kTooManyNamesFmt =
-    "(' **Error** : More than ',I3,' variables in NAMES and EXTNAMES together')";
+    "(' **Error** : More than ',A,' variables in NAMES and EXTNAMES together')";
+constexpr std::string_view kRandomRangeFmt =
+    "(' **Error** : The number of random starts',I11,' is not between 0 and',I4)";
 constexpr std::string_view kBadDataFmt =
     "(' **Error** : Unrecognized Keyword in DATA sentence : ',A)";
 
-constexpr std::array<std::string_view, 11> kKeywords = {"NAMES",  "EXTNAMES", "MINDIM", "MAXDIM",
-                                                        "DATA",   "TYING",    "WEIGHT", "FACETS",
-                                                        "OUTPUT", "PLOT3",    "TITLE"};
+constexpr std::array<std::string_view, 15> kKeywords = {
+    "NAMES", "EXTNAMES", "MINDIM", "MAXDIM",  "DATA",   "TYING", "WEIGHT",  "FACETS",
+    "OUTPUT", "PLOT3",   "TITLE",  "MAXVARS", "RANDOM", "SEED", "CONVERGE"};
 
 // The NAMES (internal) or EXTNAMES list, stored in NAMLST behind the other list.
 void nameList(EngineState& st, bool internal, int& ERR) {
@@ -59,7 +63,7 @@ void nameList(EngineState& st, bool internal, int& ERR) {
   VARLST(st, st.MATINP.MCNAME.first(st.MATINP.MNVAR), delims, 2, p, room, n);
   s.IPOS = p;
   if (n > static_cast<int>(room.size())) {
-    LSTWR(st, kTooManyNamesFmt, Fields().i(SSAPAR::MAXNAM));
+    LSTWR(st, kTooManyNamesFmt, Fields().a(std::to_string(par.MAXVAR)));
     LINEAT(st, keyPos);
     ERR = 1;
     return;
@@ -100,6 +104,34 @@ void title(EngineState& st, int& ERR) {
   SSATTL(st);
 }
 
+// MAXVARS = n: up to n (at most MAXBIG) points and names instead of 200, with
+// a work area as large as they need; it has to come before NAMES.
+void maxVars(EngineState& st, int& ERR) {
+  SSAPAR& par = st.SSAPAR;
+  int32_t n = 0;
+  NUMSN(st, n, "MAXVARS", ERR);
+  if (ERR != 0) return;
+  if (n > MATINP::MAXBIG) {
+    errorAt(st, kTooManyVariablesFmt, Fields().a("MAXVARS").i(n).i(MATINP::MAXBIG), 2,
+            st.SYMTAB.IPOS);
+    return;
+  }
+  if (n <= par.MAXVAR) return;
+  par.MAXVAR = n;
+  par.NAMLST.resize(static_cast<size_t>(n));
+}
+
+void randomStarts(EngineState& st, int& ERR) {
+  int32_t n = 0;
+  NUMSN(st, n, "RANDOM", ERR);
+  if (ERR != 0) return;
+  if (n < 0 || n > SSAPAR::MAXRND) {
+    errorAt(st, kRandomRangeFmt, Fields().i(n).i(SSAPAR::MAXRND), 1, st.SYMTAB.IPOS);
+    return;
+  }
+  st.SSAPAR.NRAND = n;
+}
+
 // One sentence from its keyword (number K of the table); ERR as the
 // sentence routines give it.
 void sentence(EngineState& st, int K, int& ERR) {
@@ -125,8 +157,17 @@ void sentence(EngineState& st, int K, int& ERR) {
       return SSAOUT(st, ERR);
     case 10:
       return;
-    default:
+    case 11:
       return title(st, ERR);
+    case 12:
+      return maxVars(st, ERR);
+    case 13:
+      return randomStarts(st, ERR);
+    case 14:
+      return NUMSN(st, par.SEED, "SEED", ERR);
+    default:
+      par.CONVRG = 1;
+      return;
   }
 }
 

@@ -10,41 +10,49 @@ namespace engine::korva {
 
 namespace {
 
+}  // namespace
+
 void copyColumns(MatView<const float> from, MatView<float> to, int rows, int M) {
   for (int a = 1; a <= M; ++a) {
     for (int i = 1; i <= rows; ++i) to.at(i, a) = from.at(i, a);
   }
 }
 
-}  // namespace
-
 void SSAGRD(const SSAPAR& par, SsaWork& w, int M) {
   const int n = w.NV;
   const float s = par.SCALFK;
+  const float* weight = w.PWGT.data();
+  const float* dist = w.DIST.data();
+  const float* image = w.RIMG.data();
   // The pull w (s d* - d) / d of each pair, kept in PSCR for the sums below.
-  int k = 0;
-  for (int i = 1; i < n; ++i) {
-    for (int j = i + 1; j <= n; ++j) {
-      const float d = w.SQMAT.at(i, j);
-      ++k;
-      w.PSCR(k) = w.PWGT(k) * (s * w.SQMAT.at(j, i) - d) / d;
+  float* pull = w.PSCR.data();
+  for (int k = 0; k < w.NPAIR; ++k) pull[k] = weight[k] * (s * image[k] - dist[k]) / dist[k];
+  // Each point's sum takes its pairs in the order of the other point: the
+  // pairs (j, i) with j < i, then (i, j) with j > i. Walking the pairs in
+  // their own order adds to each point's sum in just that order.
+  long double* g = w.GSUM;
+  std::fill(g, g + static_cast<size_t>(n) * static_cast<size_t>(M), 0.0L);
+  const float* x = w.XCUR.data();
+  size_t k = 0;
+  for (int i = 0; i < n - 1; ++i) {
+    const size_t first = k;
+    for (int a = 0; a < M; ++a) {
+      const float* xa = x + static_cast<size_t>(a) * n;
+      long double* ga = g + static_cast<size_t>(a) * n;
+      const float xi = xa[i];
+      long double gi = ga[i];
+      k = first;
+      for (int j = i + 1; j < n; ++j, ++k) {
+        const long double p = pull[k];
+        gi += p * (xa[j] - xi);
+        ga[j] += p * (xi - xa[j]);
+      }
+      ga[i] = gi;
     }
   }
-  const float* pull = w.PSCR.data();
-  for (int a = 1; a <= M; ++a) {
-    const float* x = &w.XCUR.at(1, a);
-    for (int i = 1; i <= n; ++i) {
-      long double g = 0.0L;
-      const float xi = x[i - 1];
-      // Pairs (j, i) with j < i lie NV - j - 1 apart; pairs (i, j) follow one another.
-      for (int j = 1, kji = i - 1; j < i; kji += n - j - 1, ++j) {
-        g += static_cast<long double>(pull[kji - 1]) * (x[j - 1] - xi);
-      }
-      const int first = pairNumber(n, i, i + 1 <= n ? i + 1 : i);
-      for (int j = i + 1; j <= n; ++j)
-        g += static_cast<long double>(pull[first + (j - i) - 2]) * (x[j - 1] - xi);
-      w.XDIR.at(i, a) = static_cast<float>(g);
-    }
+  for (int a = 0; a < M; ++a) {
+    for (int i = 0; i < n; ++i)
+      w.XDIR.at(i + 1, a + 1) = static_cast<float>(g[static_cast<size_t>(a) * n + i]);
   }
 }
 
@@ -52,16 +60,18 @@ Quartic SSAQRT(const SSAPAR& par, const SsaWork& w, int M) {
   const int n = w.NV;
   const float* g = w.XDIR.data();
   const float* x = w.XCUR.data();
+  const float* weight = w.PWGT.data();
+  const float* dist = w.DIST.data();
+  const float* image = w.RIMG.data();
   long double JJ = 0.0L, HJ = 0.0L, HH = 0.0L, JE = 0.0L, HE = 0.0L;
-  int k = 0;
+  size_t k = 0;
   for (int i = 1; i < n; ++i) {
     // The pairs of one point are summed in double precision, the points'
     // sums in extended precision.
     double rowJJ = 0.0, rowHJ = 0.0, rowHH = 0.0, rowJE = 0.0, rowHE = 0.0;
-    for (int j = i + 1; j <= n; ++j) {
-      const float wt = w.PWGT(++k);
-      // The short sums over the axes in double precision; the sums over all
-      // pairs in extended precision.
+    for (int j = i + 1; j <= n; ++j, ++k) {
+      const float wt = weight[k];
+      // The short sums over the axes in double precision.
       double T = 0.0, U = 0.0;
       for (int a = 0; a < M; ++a) {
         const size_t ia = static_cast<size_t>(i - 1 + a * n),
@@ -70,10 +80,10 @@ Quartic SSAQRT(const SSAPAR& par, const SsaWork& w, int M) {
         T += dg * dg;
         U += dg * (static_cast<double>(x[ia]) - x[ja]);
       }
-      const float d = w.SQMAT.at(i, j);
+      const float d = dist[k];
       const float J = static_cast<float>(T) / (2.0f * d);
       const float H = static_cast<float>(U) / (2.0f * d);
-      const float e = par.SCALFK * w.SQMAT.at(j, i) - d;
+      const float e = par.SCALFK * image[k] - d;
       rowJJ += static_cast<double>(wt) * J * J;
       rowHJ += static_cast<double>(wt) * H * J;
       rowHH += static_cast<double>(wt) * H * H;
@@ -123,17 +133,16 @@ bool SSASTP(const SSAPAR& par, SsaWork& w, int M) {
   return true;
 }
 
-bool fitDimensionality(SSAPAR& par, SsaWork& w, int M) {
+bool fitFrom(SSAPAR& par, SsaWork& w, int M, const FitRule& rule) {
   par.NRI = 0;
   par.NIT = 0;
-  copyColumns(w.XINI, w.XCUR, w.NV, M);
-  copyColumns(w.XINI, w.XNEW, w.NV, M);
+  copyColumns(w.XCUR, w.XNEW, w.NV, M);
   DISTAN(w, w.XCUR, M);
   RIMAGE(par, w, M);
   par.NRI = 1;
   ALIENC(par, w);
   float K0 = par.ALIEN;
-  for (int cycle = 1; cycle <= MAXRI && K0 >= EPSK; ++cycle) {
+  for (int cycle = 1; cycle <= rule.cycles && K0 >= EPSK; ++cycle) {
     for (int step = 1; step <= NSTEP; ++step) {
       if (!SSASTP(par, w, M)) return false;
       par.NIT = par.NIT + 1;
@@ -143,10 +152,17 @@ bool fitDimensionality(SSAPAR& par, SsaWork& w, int M) {
     par.NRI = par.NRI + 1;
     ALIENC(par, w);
     const float K1 = par.ALIEN;
-    if (std::fabs(K0 - K1) < EPSC) break;
+    if (std::fabs(K0 - K1) < rule.tolerance) break;
     K0 = K1;
   }
   return true;
+}
+
+bool fitDimensionality(SSAPAR& par, SsaWork& w, int M) {
+  copyColumns(w.XINI, w.XCUR, w.NV, M);
+  const bool fitted = fitFrom(par, w, M, kClassicRule);
+  storeFit(w);
+  return fitted;
 }
 
 }  // namespace engine::korva

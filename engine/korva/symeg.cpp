@@ -8,16 +8,19 @@
 
 namespace engine::korva {
 
-SymegOutcome SYMEG(int NN, int IA, MatView<float> A, int MODE, MatView<float> Z, Span1<float> D,
-                   int TYPE, int& NUM, Span1<float> WORK) {
+SymegOutcome symegParameters(int NN, int IA, int MODE, int NUM) {
   SymegOutcome out;
   out.badNN = NN <= 0 || IA < NN;
   out.badMode = MODE < -2 || MODE > 2;
   out.badNum = NUM <= 0 || NUM > NN;
-  if (out.badNN || out.badMode || out.badNum) {
-    out.message = SymegMessage::ParameterError;
-    return out;
-  }
+  if (out.badNN || out.badMode || out.badNum) out.message = SymegMessage::ParameterError;
+  return out;
+}
+
+SymegOutcome SYMEG(int NN, int IA, MatView<float> A, int MODE, MatView<float> Z, Span1<float> D,
+                   int TYPE, int& NUM, Span1<float> WORK) {
+  SymegOutcome out = symegParameters(NN, IA, MODE, NUM);
+  if (out.message != SymegMessage::None) return out;
   if (NN == 1) {
     D(1) = A.at(1, 1);
     NUM = 1;

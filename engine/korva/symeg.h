@@ -36,6 +36,10 @@ struct SymegOutcome {
   bool badNum = false;
 };
 
+// The parameter tests of SYMEG: a ParameterError outcome with the wrong
+// parameters marked, or None.
+SymegOutcome symegParameters(int NN, int IA, int MODE, int NUM);
+
 // The NUM eigenvalues of the symmetric NN x NN matrix A (lower triangle and
 // diagonal read, lower triangle overwritten) into D, and with |MODE| = 1 their
 // unit eigenvectors into the columns of Z. MODE > 0 takes the algebraically

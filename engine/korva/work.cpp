@@ -35,8 +35,20 @@ SsaWork bindPreparation(std::span<float> AREA, const WorkLayout& l, int NV) {
   return w;
 }
 
-SsaWork bindWork(std::span<float> AREA, const WorkLayout& l, int NV, int LTIE, Span1<int32_t> PERM,
-                 SortScratch& SORT) {
+FitStorage::FitStorage(int NV, int MD3)
+    : perm(static_cast<size_t>(std::max(NV * (NV - 1) / 2, 1))),
+      sort(NV * (NV - 1) / 2),
+      dist(perm.size()),
+      image(perm.size()),
+      sums(static_cast<size_t>(std::max(NV, 1)) * static_cast<size_t>(std::max(MD3, 1))) {}
+
+void bindSorts(SsaWork& w, FitStorage& STORAGE) {
+  w.PERM = Span1<int32_t>(STORAGE.perm.data(), static_cast<int>(STORAGE.perm.size()));
+  w.SORT = &STORAGE.sort;
+}
+
+SsaWork bindWork(std::span<float> AREA, const WorkLayout& l, int NV, int LTIE,
+                 FitStorage& STORAGE) {
   auto word = [&](int64_t i) { return AREA.data() + (i - 1); };
   const int md3 = static_cast<int>(l.MD3);
   SsaWork w = bindPreparation(AREA, l, NV);
@@ -45,8 +57,10 @@ SsaWork bindWork(std::span<float> AREA, const WorkLayout& l, int NV, int LTIE, S
   w.XDIR = MatView<float>(word(l.I8), NV, md3);
   w.XINI = MatView<float>(word(l.I9), NV, md3);
   w.TIECLS = Span1<float>(word(l.I10), LTIE);
-  w.PERM = PERM;
-  w.SORT = &SORT;
+  bindSorts(w, STORAGE);
+  w.DIST = Span1<float>(STORAGE.dist.data(), static_cast<int>(STORAGE.dist.size()));
+  w.RIMG = Span1<float>(STORAGE.image.data(), static_cast<int>(STORAGE.image.size()));
+  w.GSUM = STORAGE.sums.data();
   return w;
 }
 

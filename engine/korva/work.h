@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/globals/views.h"
 #include "engine/korva/shells.h"
@@ -30,14 +31,32 @@ struct SsaWork {
   // Scratch of the sorts, for NPAIR elements.
   Span1<int32_t> PERM;
   SortScratch* SORT = nullptr;
+  // During a fit the distances (DIST) and rank images (RIMG) are kept packed
+  // in pair order, where the loops over the pairs read them one after the
+  // other, and go to the triangles of SQMAT when the fit ends (storeFit).
+  Span1<float> DIST, RIMG;
+  // The gradient's sums for each point and axis, in extended precision.
+  long double* GSUM = nullptr;
+};
+
+// What the fit keeps outside the matrix area, taken once per run of the
+// procedure.
+struct FitStorage {
+  FitStorage(int NV, int MD3);
+  std::vector<int32_t> perm;
+  SortScratch sort;
+  std::vector<float> dist, image;
+  std::vector<long double> sums;
 };
 
 // Views of the arrays of the preparation (PCOEF, PWGT, PSCR, SQMAT) in AREA
 // (word 1 is AREA[0]); the area must hold I6 - 1 words.
 SsaWork bindPreparation(std::span<float> AREA, const WorkLayout& layout, int NV);
-// Views of all arrays of LAYOUT; the area must hold I11 - 1 words.
+// Views of all arrays of LAYOUT and of STORAGE; the area must hold I11 - 1 words.
 SsaWork bindWork(std::span<float> AREA, const WorkLayout& layout, int NV, int LTIE,
-                 Span1<int32_t> PERM, SortScratch& SORT);
+                 FitStorage& STORAGE);
+// The sorts' arrays of STORAGE in W.
+void bindSorts(SsaWork& w, FitStorage& STORAGE);
 
 // The number of pair (I, J), I < J, among NV points: the packed upper half
 // numbered row by row.

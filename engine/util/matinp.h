@@ -16,10 +16,11 @@
 namespace engine {
 
 struct MATINP {
-  static constexpr int MAXCOL = 200;     // columns (variables) and column names
-  static constexpr int MAXROW = 200;     // row names
-  static constexpr int MAXCHN = 200;     // CHNSIGN entries
+  static constexpr int MAXCOL = 200;     // columns, rows and CHNSIGN entries, and their names
   static constexpr int MAXMAT = 200000;  // words of the matrix area
+  // The largest number of columns, rows and CHNSIGN entries that a MAXVARS
+  // sentence can allow in place of MAXCOL.
+  static constexpr int MAXBIG = 5000;
   static constexpr int MAXMIS = 11;      // ten MISSINGS intervals and the appended one
   static constexpr int FMTLEN = 80;
   static constexpr int FNMLEN = 40;
@@ -28,6 +29,9 @@ struct MATINP {
 
   int32_t MNVAR = 0;
   int32_t MNROW = 0;
+  // The limit of columns, rows and CHNSIGN entries of the section: 200, or
+  // what a MAXVARS sentence lifted it to (the tables then hold as many).
+  int32_t MLIMIT = MAXCOL;
   int32_t MUNIT = 17;
   int32_t FREEFM = 1;  // read list-directed; the DATA section shares this flag
   std::array<char, FMTLEN> MFMT = blanks<FMTLEN>();
@@ -35,9 +39,9 @@ struct MATINP {
   int32_t MFNLEN = 0;
   int32_t MFILE = 0;  // a FILE sentence asks for the matrix file to be read
   Vec1<Name8> MCNAME = Vec1<Name8>(MAXCOL);
-  Vec1<Name8> MRNAME = Vec1<Name8>(MAXROW);
+  Vec1<Name8> MRNAME = Vec1<Name8>(MAXCOL);
   int32_t MNCHN = 0;
-  Vec1<int32_t> MCHN = Vec1<int32_t>(MAXCHN, 0);
+  Vec1<int32_t> MCHN = Vec1<int32_t>(MAXCOL, 0);
   float MBLANK = 1.0E38f;
   int32_t MNMIS = 0;
   Vec1<Interval> MMIS = Vec1<Interval>(MAXMIS, Interval{0.0f, 0.0f});
@@ -47,6 +51,19 @@ struct MATINP {
   // The matrix, column after column from word 0; the procedure keeps its
   // work arrays behind the MNROW x MNVAR matrix.
   Vec1<float> AMAT = Vec1<float>(MAXMAT, 0.0f);
+
+  // Lifts the limit of columns, rows and CHNSIGN entries to LIMIT.
+  void lift(int limit) {
+    MLIMIT = limit;
+    MCNAME.growTo(limit);
+    MRNAME.growTo(limit);
+    MCHN.growTo(limit, 0);
+    MSPEC.growTo(limit);
+  }
+
+  // Grows the matrix area to WORDS words (a lifted limit needs more than
+  // MAXMAT); false when the memory is not available.
+  bool growArea(int64_t words);
 
   // Element (i, j) of the MNROW x MNVAR matrix, both counted from 1. Only
   // the matrix area bounds the indices: the procedure section may name a

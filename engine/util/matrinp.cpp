@@ -56,9 +56,8 @@ int nvarsSentence(EngineState& st) {
   int err = 0;
   NUMSN(st, n, "NVARS or NCOLS", err);
   if (err != 0) return err;
-  if (n > MATINP::MAXCOL) {
-    errorAt(st, kTooManyVariablesFmt, Fields().a("NVARS"sv).i(n).i(MATINP::MAXCOL), 2,
-            st.SYMTAB.IPOS);
+  if (n > m.MLIMIT) {
+    errorAt(st, kTooManyVariablesFmt, Fields().a("NVARS"sv).i(n).i(m.MLIMIT), 2, st.SYMTAB.IPOS);
     return 0;
   }
   if (m.MNVAR >= 1) warningAt(st, kAlreadySetFmt, Fields(), 4, st.SYMTAB.IPOS);
@@ -74,8 +73,8 @@ int nrowsSentence(EngineState& st) {
   NUMSN(st, n, "NROWS", err);
   if (err != 0) return err;
   if (m.MNROW >= 1) warningAt(st, kAlreadySetFmt, Fields(), 4, st.SYMTAB.IPOS);
-  if (n > MATINP::MAXROW) {
-    errorAt(st, kTooManyRowsFmt, Fields().a("NROWS"sv).i(n).i(MATINP::MAXROW), 2, st.SYMTAB.IPOS);
+  if (n > m.MLIMIT) {
+    errorAt(st, kTooManyRowsFmt, Fields().a("NROWS"sv).i(n).i(m.MLIMIT), 2, st.SYMTAB.IPOS);
     return 0;
   }
   m.MNROW = n;
@@ -101,10 +100,9 @@ int rownamesSentence(EngineState& st) {
   std::array<Name8, 2> delims = {Name8(";"), Name8("$")};
   int n = 0;
   ++st.SYMTAB.IPOS;
-  NEWLST(st, m.MRNAME.all(), n, delims, 2);
-  if (n > MATINP::MAXROW) {
-    errorAt(st, kTooManyRowsFmt, Fields().a("ROWNAMES"sv).i(n).i(MATINP::MAXROW), 2,
-            st.SYMTAB.IPOS);
+  NEWLST(st, m.MRNAME.first(m.MLIMIT), n, delims, 2);
+  if (n > m.MLIMIT) {
+    errorAt(st, kTooManyRowsFmt, Fields().a("ROWNAMES"sv).i(n).i(m.MLIMIT), 2, st.SYMTAB.IPOS);
     return 0;
   }
   conflictCaution(st, n, m.MNROW);
@@ -128,13 +126,30 @@ int chnsignSentence(EngineState& st) {
   std::array<Name8, 1> delims = {Name8(";")};
   int p = st.SYMTAB.IPOS + 1;
   int n = 0;
-  VARLST(st, m.MCNAME.first(m.MNVAR), delims, 1, p, m.MCHN.all(), n);
+  VARLST(st, m.MCNAME.first(m.MNVAR), delims, 1, p, m.MCHN.first(m.MLIMIT), n);
   st.SYMTAB.IPOS = p;
-  if (n > MATINP::MAXCHN) {
-    errorAt(st, kTooManyVariablesFmt, Fields().a("CHNSIGN"sv).i(n).i(MATINP::MAXCHN), 2, p);
+  if (n > m.MLIMIT) {
+    errorAt(st, kTooManyVariablesFmt, Fields().a("CHNSIGN"sv).i(n).i(m.MLIMIT), 2, p);
     n = 0;
   }
   m.MNCHN = n;
+  return 0;
+}
+
+// MAXVARS = n: up to n (at most MAXBIG) columns, rows and CHNSIGN entries in
+// this section instead of 200; a value up to 200 changes nothing.
+int maxvarsSentence(EngineState& st) {
+  MATINP& m = st.MATINP;
+  int32_t n = 0;
+  int err = 0;
+  NUMSN(st, n, "MAXVARS", err);
+  if (err != 0) return err;
+  if (n > MATINP::MAXBIG) {
+    errorAt(st, kTooManyVariablesFmt, Fields().a("MAXVARS"sv).i(n).i(MATINP::MAXBIG), 2,
+            st.SYMTAB.IPOS);
+    return 0;
+  }
+  if (n > m.MLIMIT) m.lift(n);
   return 0;
 }
 
@@ -144,7 +159,7 @@ int blankSentence(EngineState& st) {
   return err;
 }
 
-constexpr std::array<SectionKeyword, 12> kKeywords = {{
+constexpr std::array<SectionKeyword, 13> kKeywords = {{
     {"UNIT", unitSentence},
     {"NVARS", nvarsSentence},
     {"NCOLS", nvarsSentence},
@@ -157,6 +172,7 @@ constexpr std::array<SectionKeyword, 12> kKeywords = {{
     {"MISSINGS", missingsSentence},
     {"CHNSIGN", chnsignSentence},
     {"BLANK", blankSentence},
+    {"MAXVARS", maxvarsSentence},
 }};
 
 }  // namespace
@@ -165,7 +181,7 @@ int MATNAM(EngineState& st) {
   MATINP& m = st.MATINP;
   if (expectAssign(st, "NAMES or COLNAMES") != 0) return 1;
   int n = 0;
-  SCNPRS(st, m.MCNAME.all(), MATINP::MAXCOL, n, m.MSPEC.all(), m.MNREC, m.MSCAN);
+  SCNPRS(st, m.MCNAME.first(m.MLIMIT), m.MLIMIT, n, m.MSPEC.first(m.MLIMIT), m.MNREC, m.MSCAN);
   if (m.MSCAN == 1) m.FREEFM = 0;
   conflictCaution(st, n, m.MNVAR);
   m.MNVAR = n;
@@ -182,6 +198,7 @@ void MATRINP(EngineState& st) {
   m.FREEFM = 1;
   m.MFILE = 0;
   m.MNCHN = 0;
+  m.MLIMIT = MATINP::MAXCOL;
   runSentences(st, kKeywords, kIllegalKeywordFmt);
   matrinpEnd(st);
 }

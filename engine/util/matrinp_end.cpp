@@ -1,6 +1,8 @@
 // The end of the MATRINP section: opening the matrix file and reading the
 // matrix with a format, list-directed or through the scan list, then CHNSIGN.
 #include <algorithm>
+#include <limits>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +18,9 @@
 namespace engine {
 namespace {
 
-// With at most MAXROW rows and MAXCOL columns the matrix always fits its area.
-static_assert(MATINP::MAXROW * MATINP::MAXCOL <= MATINP::MAXMAT);
+// With at most MAXCOL rows and columns the matrix always fits its area; only
+// a lifted limit needs a larger one.
+static_assert(MATINP::MAXCOL * MATINP::MAXCOL <= MATINP::MAXMAT);
 
 constexpr std::string_view kOpenErrorFmt =
     "(' **Error** : Error while trying to open matrix file.')";
@@ -32,11 +35,34 @@ constexpr std::string_view kSignOutsideFmt =
     "(' **Error** : CHNSIGN variable ',A,' is column',I4,' but the matrix',/,'             has "
     "only',I4,' rows and',I4,' columns; its sign is kept')";
 
+constexpr std::string_view kNoMemoryFmt =
+    "(' **Error** : Not enough memory for a matrix of',I5,' rows and',I5,' columns')";
+
 void defaultRows(MATINP& m) {
   if (m.MNROW < 1) m.MNROW = m.MNVAR;
 }
 
+// The area holds the MNROW x MNVAR matrix, grown for a lifted limit.
+bool areaHoldsMatrix(EngineState& st) {
+  MATINP& m = st.MATINP;
+  defaultRows(m);
+  if (m.growArea(int64_t{m.MNROW} * m.MNVAR)) return true;
+  errorAt(st, kNoMemoryFmt, Fields().i(m.MNROW).i(m.MNVAR), 1, 0);
+  return false;
+}
+
 }  // namespace
+
+bool MATINP::growArea(int64_t words) {
+  if (words <= AMAT.size()) return true;
+  if (words > std::numeric_limits<int>::max()) return false;
+  try {
+    AMAT.growTo(static_cast<int>(words), 0.0f);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
 
 void MATRD(EngineState& st, const SectionFile& file) {
   MATINP& m = st.MATINP;
@@ -98,6 +124,10 @@ void matrinpEnd(EngineState& st) {
       m.MUNIT, std::string_view(m.MFNAME.data(),
                                 static_cast<size_t>(std::clamp(m.MFNLEN, 0, MATINP::FNMLEN)))};
   if (!openSectionFile(st, file, kOpenErrorFmt)) return;
+  if (!areaHoldsMatrix(st)) {
+    st.UNITS.close(m.MUNIT);
+    return;
+  }
   if (m.MSCAN == 1) {
     MATSCN(st, file);
   } else {

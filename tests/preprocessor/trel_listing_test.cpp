@@ -35,6 +35,21 @@ TEST(TrelListing, WholeListingOfASmallTable) {
   EXPECT_EQ(crlfLines(out.matrix), Lines(expected.end() - 3, expected.end()));
 }
 
+// More than 999 observations: "***" in the count's three columns and the
+// count in columns 13-17, ahead of the four title columns that are held.
+TEST(TrelListing, CountBeyondThreeColumnsStandsBehindTheTitleField) {
+  Lines input = {"***  1  1    1200TITL      PIEC", "(F6.0)"};
+  for (int i = 1; i <= 1200; ++i) input.push_back(std::to_string(100000 + i % 7).substr(0, 6));
+  const TrelOutput out = runTrel(crlfText(input));
+  ASSERT_TRUE(out.ok) << out.problem.text;
+  const Lines listing = crlfLines(out.listing);
+  EXPECT_EQ(listing[0], "   N=1200K=   1P= 1.0TITLE=      TITL      PIEC" + std::string(50, ' '));
+  // 1200 rows of 120 lines each, the first row's first value the distance to itself.
+  const Lines matrix = crlfLines(out.matrix);
+  EXPECT_EQ(matrix.size(), 1200u * 120u);
+  EXPECT_EQ(matrix[0].substr(0, 8), "  0.0000");
+}
+
 TEST(TrelListing, OrderIsEchoedAsRead) {
   struct Case {
     const char* field;

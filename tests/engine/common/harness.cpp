@@ -217,18 +217,14 @@ std::string matrixFile(int n, const std::function<double(int, int)>& value) {
   return text;
 }
 
-WorkArea::WorkArea(int nv, int maxdim, int ltie) {
+WorkArea::WorkArea(int nv, int maxdim, int ltie) : storage(nv, std::max(maxdim, 3)) {
   par.NV = nv;
   par.MAXDIM = maxdim;
   par.NPAIR = nv * (nv - 1) / 2;
   par.LTIE = ltie;
   layout = engine::korva::layoutWork(nv, maxdim, ltie);
   area.assign(static_cast<size_t>(layout.I11), 0.0f);
-  perm.assign(static_cast<size_t>(std::max(par.NPAIR, 1)), 0);
-  sort = engine::korva::SortScratch(par.NPAIR);
-  w = engine::korva::bindWork(area, layout, nv, ltie,
-                              engine::Span1<int32_t>(perm.data(), static_cast<int>(perm.size())),
-                              sort);
+  w = engine::korva::bindWork(area, layout, nv, ltie, storage);
 }
 
 void WorkArea::coefficientsFromPoints(const std::vector<std::vector<double>>& pts, Metric metric) {

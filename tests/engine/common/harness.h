@@ -101,8 +101,7 @@ struct WorkArea {
   engine::SSAPAR par;
   engine::korva::WorkLayout layout;
   std::vector<float> area;
-  std::vector<int32_t> perm;
-  engine::korva::SortScratch sort{0};
+  engine::korva::FitStorage storage;
   engine::korva::SsaWork w;
 
   WorkArea(int nv, int maxdim, int ltie = 0);

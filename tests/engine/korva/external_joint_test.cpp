@@ -27,7 +27,7 @@ struct JointFixture : NamedColumns {
   float centroid[2] = {0.0f, 0.0f};
 
   explicit JointFixture(int AFREE = NV * NV + 4 * NV + 5)
-      : NamedColumns(NV, 2), sort(NV * (NV - 1) / 2) {
+      : NamedColumns(NV, 2), storage(NV, 3) {
     std::vector<std::vector<float>> all = map;
     all.insert(all.end(), targets.begin(), targets.end());
     for (int r = 1; r <= NV + 2; ++r) {
@@ -38,9 +38,7 @@ struct JointFixture : NamedColumns {
     par.MAXDIM = 2;
     par.AFREE = AFREE;
     const WorkLayout layout = layoutWork(NV, 2, 0);
-    perm.assign(static_cast<size_t>(NV * NV), 0);
-    w = bindWork(st->MATINP.area(static_cast<size_t>(AFREE - 1)), layout, NV, 0,
-                 Span1<int32_t>(perm.data(), static_cast<int>(perm.size())), sort);
+    w = bindWork(st->MATINP.area(static_cast<size_t>(AFREE - 1)), layout, NV, 0, storage);
     for (int a = 0; a < 2; ++a) {
       for (const auto& p : map) centroid[a] += p[static_cast<size_t>(a)] / NV;
       for (int i = 1; i <= NV; ++i)
@@ -51,8 +49,7 @@ struct JointFixture : NamedColumns {
     return static_cast<float>(std::hypot(p[0] - q[0], p[1] - q[1]));
   }
 
-  std::vector<int32_t> perm;
-  SortScratch sort;
+  FitStorage storage;
   SsaWork w;
   float centre[2] = {0.0f, 0.0f};
 };

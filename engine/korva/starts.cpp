@@ -1,0 +1,123 @@
+// The search for a better map: the fit of one dimensionality from the
+// eigenvector start and from random configurations, keeping the best.
+#include <cmath>
+#include <vector>
+
+#include "engine/korva/fit.h"
+#include "engine/korva/random.h"
+
+namespace engine::korva {
+
+namespace {
+
+// The ranks of the pairs of the tie classes, which a fit reorders: every
+// start begins from those of the dimensionality's beginning, and the kept
+// start leaves its own.
+class TieRanks {
+ public:
+  explicit TieRanks(const SSAPAR& par) : classes_(par.NTIECL) {}
+  void save(const SsaWork& w, std::vector<float>& ranks) const {
+    ranks.clear();
+    forEachMember(w, [&](int k) { ranks.push_back(w.PCOEF(k)); });
+  }
+  void restore(SsaWork& w, const std::vector<float>& ranks) const {
+    size_t next = 0;
+    forEachMember(w, [&](int k) { w.PCOEF(k) = ranks[next++]; });
+  }
+
+ private:
+  template <class F>
+  void forEachMember(const SsaWork& w, F f) const {
+    int pos = 1;
+    for (int c = 1; c <= classes_; ++c) {
+      const int size = static_cast<int>(w.TIECLS(pos));
+      for (int p = 1; p <= size; ++p) f(static_cast<int>(w.TIECLS(pos + p)));
+      pos += size + 1;
+    }
+  }
+  int classes_;
+};
+
+struct KeptFit {
+  int start = 0;  // 0 while no start has been fitted
+  float K = 0.0f;
+  int32_t NRI = 0, NIT = 0;
+  std::vector<float> X;      // NV x M, column after column
+  std::vector<float> ranks;  // of the tie classes
+};
+
+void keep(const SSAPAR& par, const SsaWork& w, int M, int start, const TieRanks& ties,
+          KeptFit& kept) {
+  kept.start = start;
+  kept.K = par.ALIEN;
+  kept.NRI = par.NRI;
+  kept.NIT = par.NIT;
+  kept.X.assign(w.XNEW.data(), w.XNEW.data() + static_cast<size_t>(w.NV) * M);
+  ties.save(w, kept.ranks);
+}
+
+// The kept fit in XCUR and XNEW with its distances, rank images and figures,
+// as its own fit left them.
+void bringBack(SSAPAR& par, SsaWork& w, int M, const TieRanks& ties, const KeptFit& kept) {
+  const MatView<const float> X(kept.X.data(), w.NV, M);
+  copyColumns(X, w.XCUR, w.NV, M);
+  copyColumns(X, w.XNEW, w.NV, M);
+  ties.restore(w, kept.ranks);
+  DISTAN(w, w.XCUR, M);
+  RIMAGE(par, w, M);
+  ALIENC(par, w);
+  par.NRI = kept.NRI;
+  par.NIT = kept.NIT;
+  par.ALIEN = kept.K;
+  par.BEST = kept.start;
+}
+
+}  // namespace
+
+void randomStart(int32_t SEED, int M, int START, MatView<float> XCUR, int NV) {
+  SplitMix64 random = streamFor(static_cast<uint32_t>(SEED), static_cast<uint64_t>(M),
+                                static_cast<uint64_t>(START));
+  for (int a = 1; a <= M; ++a) {
+    for (int i = 1; i <= NV; ++i) XCUR.at(i, a) = random.symmetric();
+  }
+  for (int a = 1; a <= M; ++a) {
+    double sum = 0.0;
+    for (int i = 1; i <= NV; ++i) sum += XCUR.at(i, a);
+    const auto mean = static_cast<float>(sum / NV);
+    double squares = 0.0;
+    for (int i = 1; i <= NV; ++i) {
+      XCUR.at(i, a) = XCUR.at(i, a) - mean;
+      squares += static_cast<double>(XCUR.at(i, a)) * XCUR.at(i, a);
+    }
+    const auto length = static_cast<float>(std::sqrt(squares));
+    if (length > 0.0f) {
+      for (int i = 1; i <= NV; ++i) XCUR.at(i, a) = XCUR.at(i, a) / length;
+    }
+  }
+}
+
+bool fitBestOfStarts(SSAPAR& par, SsaWork& w, int M) {
+  const FitRule& rule = par.CONVRG == 1 ? kConvergedRule : kClassicRule;
+  const TieRanks ties(par);
+  std::vector<float> startRanks;
+  ties.save(w, startRanks);
+  KeptFit kept;
+  for (int start = 1; start <= 1 + par.NRAND; ++start) {
+    ties.restore(w, startRanks);
+    if (start == 1) {
+      copyColumns(w.XINI, w.XCUR, w.NV, M);
+    } else {
+      randomStart(par.SEED, M, start, w.XCUR, w.NV);
+    }
+    // A start whose line search finds no root is left out; an earlier start
+    // keeps its place when a later one only equals it.
+    if (!fitFrom(par, w, M, rule)) continue;
+    if (kept.start == 0 || par.ALIEN < kept.K) keep(par, w, M, start, ties, kept);
+  }
+  if (kept.start == 0) return false;
+  bringBack(par, w, M, ties, kept);
+  storeFit(w);
+  return true;
+}
+
+}  // namespace engine::korva
