@@ -15,15 +15,12 @@ inline constexpr int MAXRI = 20;         // cycles of steps and rank images
 inline constexpr int NSTEP = 2;          // gradient steps per cycle
 inline constexpr float kFloor = 1.0E-10f;  // the smallest distance
 
-// When a fit stops: K changed by less than `tolerance` in a cycle, or
-// `cycles` cycles were made.
-struct FitRule {
-  float tolerance;
-  int cycles;
-};
-inline constexpr FitRule kClassicRule{EPSC, MAXRI};
-// CONVERGE: a hundred times finer, with room for fits that creep.
-inline constexpr FitRule kConvergedRule{1.0E-6f, 500};
+// CONVERGE: the fit goes on past the classic rule until its least K has not
+// improved by kSettled within kSettleCycles cycles, or kMostCycles cycles
+// have been made in all.
+inline constexpr float kSettled = 1.0E-5f;
+inline constexpr int kSettleCycles = 10;
+inline constexpr int kMostCycles = 500;
 
 // The start: coefficients to dissimilarities from 1 to 2 (SSATRF), their
 // double-centred matrix (SSADBC), its MAXDIM largest eigenvectors into XCUR,
@@ -63,6 +60,8 @@ CubicRoots CUBSOL(float a, float b, float c, float d);
 // q4 t^4 + q3 t^3 + q2 t^2 + q1 t; a later root wins a tie.
 int QRTMIN(float q4, float q3, float q2, float q1, const CubicRoots& roots);
 
+// The pull w (s d* - d) / d of each pair into PSCR, for the gradient's sums.
+void pulls(const SSAPAR& par, SsaWork& w);
 // Half the gradient of the loss at XCUR into XDIR.
 void SSAGRD(const SSAPAR& par, SsaWork& w, int M);
 struct Quartic {
@@ -81,17 +80,41 @@ bool stepLength(const Quartic& q, float Q, float& t);
 // One step from XCUR into XNEW; false when the line search found no root.
 bool SSASTP(const SSAPAR& par, SsaWork& w, int M);
 
-// The fit of dimensionality M from the configuration in XCUR under RULE:
-// NRI, NIT and ALIEN of PAR; XNEW (and XCUR) the fitted configuration, its
-// distances and rank images in DIST and RIMG. False when a line search found
-// no root.
-bool fitFrom(SSAPAR& par, SsaWork& w, int M, const FitRule& rule);
-// The classic fit of dimensionality M from XINI, ending with storeFit.
+// The arithmetic of a fit. The classic routines above are what every script
+// without the search sentences gets, to the last bit; the fast ones, with
+// double-precision sums over loops that the processor can run several
+// elements at a time, serve random starts, convergence and large tables.
+struct FitKernels {
+  void (*distances)(SsaWork& w, MatView<const float> X, int M);
+  void (*gradient)(const SSAPAR& par, SsaWork& w, int M);
+  Quartic (*quartic)(const SSAPAR& par, const SsaWork& w, int M);
+  void (*alienation)(SSAPAR& par, const SsaWork& w);
+};
+extern const FitKernels kClassicKernels;
+extern const FitKernels kFastKernels;
+
+// SSASTP with the given arithmetic.
+bool takeStep(const SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels);
+// The beginning of a fit from XCUR: XNEW = XCUR, the distances, rank images
+// and K; NRI 1 and NIT 0.
+void fitStart(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels);
+// One cycle: NSTEP steps, then the rank images and K. False when a line
+// search found no root.
+bool fitCycle(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels);
+// The fit of dimensionality M from the configuration in XCUR under the
+// classic rule: NRI, NIT and ALIEN of PAR; XNEW (and XCUR) the fitted
+// configuration, its distances and rank images in DIST and RIMG. False when
+// a line search found no root.
+bool fitFrom(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels);
+// The classic fit of dimensionality M from XINI, ending with storeFit; the
+// classic arithmetic up to MATINP::MAXCOL points.
 bool fitDimensionality(SSAPAR& par, SsaWork& w, int M);
 // The fit of dimensionality M from XINI and from NRAND random starts, each
-// under the rule that CONVRG asks for; the start with the least K is kept,
-// as if it had been the only one, and BEST names it. False when no start
-// could be fitted (a line search found no root in each).
+// under the classic rule and, when CONVRG asks for it, on to convergence;
+// the start with the least K is kept, as if it had been the only one, and
+// BEST names it. The eigenvector start is first fitted exactly as without
+// these sentences, so the map kept is never worse than that one. False when
+// no start could be fitted (a line search found no root in each).
 bool fitBestOfStarts(SSAPAR& par, SsaWork& w, int M);
 // A random configuration of start START (2 and on) of dimensionality M into
 // XCUR: centred, each axis of unit length.

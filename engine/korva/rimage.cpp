@@ -50,18 +50,20 @@ void TIERNK(const SSAPAR& par, SsaWork& w) {
 void RIMAGE(const SSAPAR& par, SsaWork& w, int M) {
   (void)M;  // DIST already holds the distances of XCUR
   if (par.NTIECL > 0) TIERNK(par, w);
-  // Equal distances give equal rank images whatever their order, unless a
-  // zero weight sorts some pairs last.
-  if (allWeighted(w)) {
-    sortByKeyStable(w.NPAIR, w.DIST, w.PERM, w.PWGT, *w.SORT);
-  } else {
-    sortByKey(w.NPAIR, w.DIST, w.PERM, w.PWGT, *w.SORT);
+  // Equal distances give equal rank images whatever their order, so the
+  // distances alone are sorted, unless a zero weight sorts some pairs last.
+  const float* rank = w.PCOEF.data();
+  float* image = w.RIMG.data();
+  if (w.WEIGHTED) {
+    float* sorted = w.PSCR.data();
+    sortPositiveValues(w.NPAIR, w.DIST.data(), sorted, *w.SORT);
+    for (int k = 0; k < w.NPAIR; ++k) image[k] = sorted[static_cast<int>(rank[k]) - 1];
+    return;
   }
+  sortByKey(w.NPAIR, w.DIST, w.PERM, w.PWGT, *w.SORT);
   // The pair of coefficient rank r receives the r-th smallest distance.
   const float* dist = w.DIST.data();
   const int32_t* perm = w.PERM.data();
-  const float* rank = w.PCOEF.data();
-  float* image = w.RIMG.data();
   for (int k = 0; k < w.NPAIR; ++k) image[k] = dist[perm[static_cast<int>(rank[k]) - 1] - 1];
 }
 

@@ -35,6 +35,9 @@ void sortByKey(int N, Span1<const float> KEY, Span1<int32_t> PERM, Span1<const f
 // for callers to whom the order of equal keys makes no difference.
 void sortByKeyStable(int N, Span1<const float> KEY, Span1<int32_t> PERM, Span1<const float> WGT,
                      SortScratch& scratch);
+// OUT[0..N) := the positive values IN[0..N) in ascending order (a sort of
+// the values alone, for callers that need no permutation).
+void sortPositiveValues(int N, const float* IN, float* OUT, SortScratch& scratch);
 // SHELLS with INIT 1 and no weights in O(N log N): PERM(1..N) is sorted from
 // its given order.
 void sortFromOrder(int N, Span1<const float> KEY, Span1<int32_t> PERM, SortScratch& scratch);

@@ -109,9 +109,10 @@ SymegOutcome SSAINI(const SSAPAR& par, SsaWork& w) {
   const SymegOutcome outcome = startConfiguration(par, w);
   if (isFatal(outcome.message)) return outcome;
   if (par.WEIGHT != 0) SSAWGT(par, w);
+  w.WEIGHTED = allWeighted(w);
   // With ties treated, equal coefficients share a tie class whose ranks the
   // first rank images reorder by distance: their order here leaves no trace.
-  if (par.TYING >= 0.0f && allWeighted(w)) {
+  if (par.TYING >= 0.0f && w.WEIGHTED) {
     sortByKeyStable(w.NPAIR, w.PCOEF, w.PERM, w.PWGT, *w.SORT);
   } else {
     sortByKey(w.NPAIR, w.PCOEF, w.PERM, w.PWGT, *w.SORT);

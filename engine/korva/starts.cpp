@@ -1,5 +1,6 @@
 // The search for a better map: the fit of one dimensionality from the
-// eigenvector start and from random configurations, keeping the best.
+// eigenvector start and from random configurations, each on to convergence
+// when asked, keeping the best.
 #include <cmath>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace {
 
 // The ranks of the pairs of the tie classes, which a fit reorders: every
 // start begins from those of the dimensionality's beginning, and the kept
-// start leaves its own.
+// fit brings back its own.
 class TieRanks {
  public:
   explicit TieRanks(const SSAPAR& par) : classes_(par.NTIECL) {}
@@ -38,8 +39,9 @@ class TieRanks {
   int classes_;
 };
 
+// A fitted configuration with what restores its fit's state.
 struct KeptFit {
-  int start = 0;  // 0 while no start has been fitted
+  int start = 0;  // 0 while nothing is kept
   float K = 0.0f;
   int32_t NRI = 0, NIT = 0;
   std::vector<float> X;      // NV x M, column after column
@@ -52,24 +54,57 @@ void keep(const SSAPAR& par, const SsaWork& w, int M, int start, const TieRanks&
   kept.K = par.ALIEN;
   kept.NRI = par.NRI;
   kept.NIT = par.NIT;
-  kept.X.assign(w.XNEW.data(), w.XNEW.data() + static_cast<size_t>(w.NV) * M);
+  kept.X.assign(w.XCUR.data(), w.XCUR.data() + static_cast<size_t>(w.NV) * M);
   ties.save(w, kept.ranks);
 }
 
 // The kept fit in XCUR and XNEW with its distances, rank images and figures,
-// as its own fit left them.
+// as its own fit left them. The distances are those of the classic arithmetic
+// where it applies: a map of the classic fit then comes back to the last bit.
 void bringBack(SSAPAR& par, SsaWork& w, int M, const TieRanks& ties, const KeptFit& kept) {
+  const FitKernels& kernels = w.NV <= MATINP::MAXCOL ? kClassicKernels : kFastKernels;
   const MatView<const float> X(kept.X.data(), w.NV, M);
   copyColumns(X, w.XCUR, w.NV, M);
   copyColumns(X, w.XNEW, w.NV, M);
   ties.restore(w, kept.ranks);
-  DISTAN(w, w.XCUR, M);
+  kernels.distances(w, w.XCUR, M);
   RIMAGE(par, w, M);
-  ALIENC(par, w);
+  kernels.alienation(par, w);
   par.NRI = kept.NRI;
   par.NIT = kept.NIT;
   par.ALIEN = kept.K;
-  par.BEST = kept.start;
+}
+
+// The fit goes on from its present state until its least K settles; the
+// configuration of the least K is left in place. False when a line search
+// found no root.
+bool continueToConvergence(SSAPAR& par, SsaWork& w, int M, int start, const TieRanks& ties,
+                           const FitKernels& kernels, KeptFit& least) {
+  keep(par, w, M, start, ties, least);
+  float settledK = least.K;
+  for (int cycle = par.NRI, lastGain = cycle; cycle < kMostCycles && least.K >= EPSK &&
+                                              cycle - lastGain < kSettleCycles;
+       ++cycle) {
+    if (!fitCycle(par, w, M, kernels)) return false;
+    if (par.ALIEN < least.K) keep(par, w, M, start, ties, least);
+    if (least.K <= settledK - kSettled) {
+      settledK = least.K;
+      lastGain = cycle;
+    }
+  }
+  if (least.K < par.ALIEN) bringBack(par, w, M, ties, least);
+  return true;
+}
+
+// One start fitted under the classic rule and, with CONVERGE, on to
+// convergence: false when a line search found no root.
+bool fitOneStart(SSAPAR& par, SsaWork& w, int M, int start, const TieRanks& ties,
+                 KeptFit& scratch) {
+  // The eigenvector start is fitted with the classic arithmetic first, as it
+  // is without these sentences.
+  const bool classic = start == 1 && w.NV <= MATINP::MAXCOL;
+  if (!fitFrom(par, w, M, classic ? kClassicKernels : kFastKernels)) return false;
+  return par.CONVRG == 0 || continueToConvergence(par, w, M, start, ties, kFastKernels, scratch);
 }
 
 }  // namespace
@@ -97,11 +132,10 @@ void randomStart(int32_t SEED, int M, int START, MatView<float> XCUR, int NV) {
 }
 
 bool fitBestOfStarts(SSAPAR& par, SsaWork& w, int M) {
-  const FitRule& rule = par.CONVRG == 1 ? kConvergedRule : kClassicRule;
   const TieRanks ties(par);
   std::vector<float> startRanks;
   ties.save(w, startRanks);
-  KeptFit kept;
+  KeptFit best, scratch;
   for (int start = 1; start <= 1 + par.NRAND; ++start) {
     ties.restore(w, startRanks);
     if (start == 1) {
@@ -111,11 +145,12 @@ bool fitBestOfStarts(SSAPAR& par, SsaWork& w, int M) {
     }
     // A start whose line search finds no root is left out; an earlier start
     // keeps its place when a later one only equals it.
-    if (!fitFrom(par, w, M, rule)) continue;
-    if (kept.start == 0 || par.ALIEN < kept.K) keep(par, w, M, start, ties, kept);
+    if (!fitOneStart(par, w, M, start, ties, scratch)) continue;
+    if (best.start == 0 || par.ALIEN < best.K) keep(par, w, M, start, ties, best);
   }
-  if (kept.start == 0) return false;
-  bringBack(par, w, M, ties, kept);
+  if (best.start == 0) return false;
+  bringBack(par, w, M, ties, best);
+  par.BEST = best.start;
   storeFit(w);
   return true;
 }

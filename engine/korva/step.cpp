@@ -8,9 +8,7 @@
 
 namespace engine::korva {
 
-namespace {
-
-}  // namespace
+const FitKernels kClassicKernels{DISTAN, SSAGRD, SSAQRT, ALIENC};
 
 void copyColumns(MatView<const float> from, MatView<float> to, int rows, int M) {
   for (int a = 1; a <= M; ++a) {
@@ -18,15 +16,19 @@ void copyColumns(MatView<const float> from, MatView<float> to, int rows, int M) 
   }
 }
 
-void SSAGRD(const SSAPAR& par, SsaWork& w, int M) {
-  const int n = w.NV;
+void pulls(const SSAPAR& par, SsaWork& w) {
   const float s = par.SCALFK;
   const float* weight = w.PWGT.data();
   const float* dist = w.DIST.data();
   const float* image = w.RIMG.data();
-  // The pull w (s d* - d) / d of each pair, kept in PSCR for the sums below.
   float* pull = w.PSCR.data();
   for (int k = 0; k < w.NPAIR; ++k) pull[k] = weight[k] * (s * image[k] - dist[k]) / dist[k];
+}
+
+void SSAGRD(const SSAPAR& par, SsaWork& w, int M) {
+  const int n = w.NV;
+  pulls(par, w);
+  const float* pull = w.PSCR.data();
   // Each point's sum takes its pairs in the order of the other point: the
   // pairs (j, i) with j < i, then (i, j) with j > i. Walking the pairs in
   // their own order adds to each point's sum in just that order.
@@ -122,37 +124,50 @@ bool stepLength(const Quartic& q, float Q, float& t) {
   return true;
 }
 
-bool SSASTP(const SSAPAR& par, SsaWork& w, int M) {
-  SSAGRD(par, w, M);
+bool takeStep(const SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels) {
+  kernels.gradient(par, w, M);
   float t = 0.0f;
-  if (!stepLength(SSAQRT(par, w, M), par.QNORM, t)) return false;
+  if (!stepLength(kernels.quartic(par, w, M), par.QNORM, t)) return false;
   for (int a = 1; a <= M; ++a) {
     for (int i = 1; i <= w.NV; ++i) w.XNEW.at(i, a) = w.XCUR.at(i, a) - t * w.XDIR.at(i, a);
   }
-  DISTAN(w, w.XNEW, M);
+  kernels.distances(w, w.XNEW, M);
   return true;
 }
 
-bool fitFrom(SSAPAR& par, SsaWork& w, int M, const FitRule& rule) {
+bool SSASTP(const SSAPAR& par, SsaWork& w, int M) {
+  return takeStep(par, w, M, kClassicKernels);
+}
+
+void fitStart(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels) {
   par.NRI = 0;
   par.NIT = 0;
   copyColumns(w.XCUR, w.XNEW, w.NV, M);
-  DISTAN(w, w.XCUR, M);
+  kernels.distances(w, w.XCUR, M);
   RIMAGE(par, w, M);
   par.NRI = 1;
-  ALIENC(par, w);
+  kernels.alienation(par, w);
+}
+
+bool fitCycle(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels) {
+  for (int step = 1; step <= NSTEP; ++step) {
+    if (!takeStep(par, w, M, kernels)) return false;
+    par.NIT = par.NIT + 1;
+    copyColumns(w.XNEW, w.XCUR, w.NV, M);
+  }
+  RIMAGE(par, w, M);
+  par.NRI = par.NRI + 1;
+  kernels.alienation(par, w);
+  return true;
+}
+
+bool fitFrom(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels) {
+  fitStart(par, w, M, kernels);
   float K0 = par.ALIEN;
-  for (int cycle = 1; cycle <= rule.cycles && K0 >= EPSK; ++cycle) {
-    for (int step = 1; step <= NSTEP; ++step) {
-      if (!SSASTP(par, w, M)) return false;
-      par.NIT = par.NIT + 1;
-      copyColumns(w.XNEW, w.XCUR, w.NV, M);
-    }
-    RIMAGE(par, w, M);
-    par.NRI = par.NRI + 1;
-    ALIENC(par, w);
+  for (int cycle = 1; cycle <= MAXRI && K0 >= EPSK; ++cycle) {
+    if (!fitCycle(par, w, M, kernels)) return false;
     const float K1 = par.ALIEN;
-    if (std::fabs(K0 - K1) < rule.tolerance) break;
+    if (std::fabs(K0 - K1) < EPSC) break;
     K0 = K1;
   }
   return true;
@@ -160,7 +175,7 @@ bool fitFrom(SSAPAR& par, SsaWork& w, int M, const FitRule& rule) {
 
 bool fitDimensionality(SSAPAR& par, SsaWork& w, int M) {
   copyColumns(w.XINI, w.XCUR, w.NV, M);
-  const bool fitted = fitFrom(par, w, M, kClassicRule);
+  const bool fitted = fitFrom(par, w, M, w.NV <= MATINP::MAXCOL ? kClassicKernels : kFastKernels);
   storeFit(w);
   return fitted;
 }

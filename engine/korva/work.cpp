@@ -40,7 +40,9 @@ FitStorage::FitStorage(int NV, int MD3)
       sort(NV * (NV - 1) / 2),
       dist(perm.size()),
       image(perm.size()),
-      sums(static_cast<size_t>(std::max(NV, 1)) * static_cast<size_t>(std::max(MD3, 1))) {}
+      sums(static_cast<size_t>(std::max(NV, 1)) * static_cast<size_t>(std::max(MD3, 1))),
+      fastSums(static_cast<size_t>(std::max(NV, 1))),
+      rows(3 * static_cast<size_t>(std::max(NV, 1))) {}
 
 void bindSorts(SsaWork& w, FitStorage& STORAGE) {
   w.PERM = Span1<int32_t>(STORAGE.perm.data(), static_cast<int>(STORAGE.perm.size()));
@@ -61,6 +63,8 @@ SsaWork bindWork(std::span<float> AREA, const WorkLayout& l, int NV, int LTIE,
   w.DIST = Span1<float>(STORAGE.dist.data(), static_cast<int>(STORAGE.dist.size()));
   w.RIMG = Span1<float>(STORAGE.image.data(), static_cast<int>(STORAGE.image.size()));
   w.GSUM = STORAGE.sums.data();
+  w.FSUM = STORAGE.fastSums.data();
+  w.ROWS = STORAGE.rows.data();
   return w;
 }
 

@@ -35,8 +35,13 @@ struct SsaWork {
   // in pair order, where the loops over the pairs read them one after the
   // other, and go to the triangles of SQMAT when the fit ends (storeFit).
   Span1<float> DIST, RIMG;
-  // The gradient's sums for each point and axis, in extended precision.
+  // No pair has the weight 0 (set with the weights, by SSAINI).
+  bool WEIGHTED = false;
+  // The gradient's sums for each point and axis, in extended precision
+  // (classic) or double precision (fast); three rows of NV words of scratch.
   long double* GSUM = nullptr;
+  double* FSUM = nullptr;
+  float* ROWS = nullptr;
 };
 
 // What the fit keeps outside the matrix area, taken once per run of the
@@ -47,6 +52,8 @@ struct FitStorage {
   SortScratch sort;
   std::vector<float> dist, image;
   std::vector<long double> sums;
+  std::vector<double> fastSums;
+  std::vector<float> rows;
 };
 
 // Views of the arrays of the preparation (PCOEF, PWGT, PSCR, SQMAT) in AREA

@@ -1,0 +1,175 @@
+// The fast arithmetic of the fit: the same distances, gradient, quartic and
+// coefficient of alienation as the classic routines, computed row by row of
+// pairs in loops without dependences from one element to the next, with
+// float values and double-precision sums.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/korva/fit.h"
+
+namespace engine::korva {
+
+namespace {
+
+// The sum of V[0..m) in double precision, over four interleaved partial sums
+// (a fixed order, so that every run adds alike).
+double sumOf(const float* v, int m) {
+  double s[4] = {0.0, 0.0, 0.0, 0.0};
+  int t = 0;
+  for (; t + 4 <= m; t += 4) {
+    for (int r = 0; r < 4; ++r) s[r] += v[t + r];
+  }
+  for (; t < m; ++t) s[0] += v[t];
+  return (s[0] + s[1]) + (s[2] + s[3]);
+}
+
+// Row i (from 0) of the pairs (i, j), j > i: its first pair number (from 0)
+// and its length.
+struct Row {
+  size_t first;
+  int length;
+};
+Row rowOf(int n, int i) {
+  return {static_cast<size_t>(i) * (2 * static_cast<size_t>(n) - i - 1) / 2, n - 1 - i};
+}
+
+void fastDistances(SsaWork& w, MatView<const float> X, int M) {
+  const int n = w.NV;
+  for (int i = 0; i < n - 1; ++i) {
+    const Row row = rowOf(n, i);
+    float* d = w.DIST.data() + row.first;
+    std::fill(d, d + row.length, 0.0f);
+    for (int a = 1; a <= M; ++a) {
+      const float* x = &X.at(1, a) + i + 1;
+      const float xi = x[-1];
+      for (int t = 0; t < row.length; ++t) {
+        const float diff = xi - x[t];
+        d[t] += diff * diff;
+      }
+    }
+    for (int t = 0; t < row.length; ++t) d[t] = std::max(std::sqrt(d[t]), kFloor);
+  }
+}
+
+void fastGradient(const SSAPAR& par, SsaWork& w, int M) {
+  const int n = w.NV;
+  pulls(par, w);
+  const float* pull = w.PSCR.data();
+  float* term = w.ROWS;
+  for (int a = 1; a <= M; ++a) {
+    const float* x = &w.XCUR.at(1, a);
+    double* g = w.FSUM;
+    std::fill(g, g + n, 0.0);
+    for (int i = 0; i < n - 1; ++i) {
+      const Row row = rowOf(n, i);
+      const float* p = pull + row.first;
+      const float* xj = x + i + 1;
+      double* gj = g + i + 1;
+      for (int t = 0; t < row.length; ++t) {
+        term[t] = p[t] * (xj[t] - x[i]);
+        gj[t] -= term[t];
+      }
+      g[i] += sumOf(term, row.length);
+    }
+    for (int i = 0; i < n; ++i) w.XDIR.at(i + 1, a) = static_cast<float>(g[i]);
+  }
+}
+
+// The five weighted sums of products of a row's J, H and E, each in double
+// precision over four interleaved partial sums.
+struct RowSums {
+  double JJ = 0.0, HJ = 0.0, HH = 0.0, JE = 0.0, HE = 0.0;
+};
+RowSums rowSums(const float* wt, const float* J, const float* H, const float* E, int m) {
+  double jj[4] = {}, hj[4] = {}, hh[4] = {}, je[4] = {}, he[4] = {};
+  const auto add = [&](int r, int t) {
+    const float wj = wt[t] * J[t];
+    const float wh = wt[t] * H[t];
+    jj[r] += wj * J[t];
+    hj[r] += wh * J[t];
+    hh[r] += wh * H[t];
+    je[r] += wj * E[t];
+    he[r] += wh * E[t];
+  };
+  int t = 0;
+  for (; t + 4 <= m; t += 4) {
+    for (int r = 0; r < 4; ++r) add(r, t + r);
+  }
+  for (; t < m; ++t) add(0, t);
+  const auto total = [](const double* v) { return (v[0] + v[1]) + (v[2] + v[3]); };
+  return {total(jj), total(hj), total(hh), total(je), total(he)};
+}
+
+Quartic fastQuartic(const SSAPAR& par, const SsaWork& w, int M) {
+  const int n = w.NV;
+  // Per pair of a row: J and H, from the sums T and U over the axes, and e.
+  float* __restrict J = w.ROWS;
+  float* __restrict H = w.ROWS + n;
+  float* __restrict E = w.ROWS + 2 * static_cast<size_t>(n);
+  const float s = par.SCALFK;
+  RowSums sums;
+  for (int i = 0; i < n - 1; ++i) {
+    const Row row = rowOf(n, i);
+    std::fill(J, J + row.length, 0.0f);
+    std::fill(H, H + row.length, 0.0f);
+    for (int a = 1; a <= M; ++a) {
+      const float* g = &w.XDIR.at(1, a);
+      const float* x = &w.XCUR.at(1, a);
+      for (int t = 0; t < row.length; ++t) {
+        const float dg = g[i] - g[i + 1 + t];
+        J[t] += dg * dg;
+        H[t] += dg * (x[i] - x[i + 1 + t]);
+      }
+    }
+    const float* wt = w.PWGT.data() + row.first;
+    const float* d = w.DIST.data() + row.first;
+    const float* image = w.RIMG.data() + row.first;
+    for (int t = 0; t < row.length; ++t) {
+      J[t] = J[t] / (2.0f * d[t]);
+      H[t] = H[t] / (2.0f * d[t]);
+      E[t] = s * image[t] - d[t];
+    }
+    const RowSums part = rowSums(wt, J, H, E, row.length);
+    sums.JJ += part.JJ;
+    sums.HJ += part.HJ;
+    sums.HH += part.HH;
+    sums.JE += part.JE;
+    sums.HE += part.HE;
+  }
+  return quarticFromSums(sums.JJ, sums.HJ, sums.HH, sums.JE, sums.HE);
+}
+
+// One pass: the loss L = sum of w (s d* - d)^2 follows from the three sums as
+// s^2 S* - 2 s P + S, which double precision holds to far more digits than K
+// shows.
+void fastAlienation(SSAPAR& par, const SsaWork& w) {
+  const float* weight = w.PWGT.data();
+  const float* dist = w.DIST.data();
+  const float* image = w.RIMG.data();
+  double p[4] = {}, sq[4] = {}, sqs[4] = {};
+  const auto add = [&](int r, int k) {
+    const float wd = weight[k] * dist[k];
+    p[r] += wd * image[k];
+    sq[r] += wd * dist[k];
+    sqs[r] += weight[k] * image[k] * image[k];
+  };
+  int k = 0;
+  for (; k + 4 <= w.NPAIR; k += 4) {
+    for (int r = 0; r < 4; ++r) add(r, k + r);
+  }
+  for (; k < w.NPAIR; ++k) add(0, k);
+  const auto total = [](const double* v) { return (v[0] + v[1]) + (v[2] + v[3]); };
+  const double P = total(p), S = total(sq), Sstar = total(sqs);
+  const double s = S / P;
+  const double Q = par.WEIGHT == 0 ? S : Sstar;
+  const double L = std::max(s * s * Sstar - 2.0 * s * P + S, 0.0);
+  par.SCALFK = static_cast<float>(s);
+  par.QNORM = static_cast<float>(Q);
+  par.ALIEN = static_cast<float>(std::sqrt(L / (s * s * Q)));
+}
+
+}  // namespace
+
+const FitKernels kFastKernels{fastDistances, fastGradient, fastQuartic, fastAlienation};
+
+}  // namespace engine::korva
