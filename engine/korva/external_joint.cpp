@@ -19,7 +19,9 @@ constexpr std::string_view kNoSpaceFmt =
 constexpr std::string_view kTitleFmt = "(/,11X,'External Variables')";
 constexpr std::string_view kTableHeadFmt =
     "(/,' Serial    Coefficient of   Plotted Coordinates',/,' Number    Alienation',9X,9(I2,7X))";
-constexpr std::string_view kTableRowFmt = "(2X,I3,6X,F8.5,9X,9(F6.2,3X))";
+// The serial number in four columns: the same record as two blanks and three
+// columns up to 999, and room for the points of a lifted limit.
+constexpr std::string_view kTableRowFmt = "(1X,I4,6X,F8.5,9X,9(F6.2,3X))";
 
 // JOINT (NV + NEXTV rows, M columns) from word I11 of the procedure's work
 // area, EXTALN behind it, and the words behind EXTALN up to the end of the

@@ -27,7 +27,9 @@ constexpr std::string_view kStartsFmt =
 constexpr std::string_view kTableHeadFmt =
     "(/,' Serial    Distance from    Plotted Coordinates',/,' Number    Centroid',11X,9(I2,7X))";
 constexpr std::string_view kTableRuleFmt = "(1X,27('-'),9(3A3))";
-constexpr std::string_view kTableRowFmt = "(2X,I3,8X,F6.2,9X,9(F6.2,3X))";
+// The serial number in four columns: the same record as two blanks and three
+// columns up to 999, and room for the points of a lifted limit.
+constexpr std::string_view kTableRowFmt = "(1X,I4,8X,F6.2,9X,9(F6.2,3X))";
 
 void heading(EngineState& st, int M) {
   std::string fmt(kHeadingFmt);

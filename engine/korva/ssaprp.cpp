@@ -21,7 +21,12 @@ constexpr std::string_view kAbortedFmt = "('             The execution is aborte
 constexpr std::string_view kMissingCountFmt = "(/,' There are',I6,'  Missing cells')";
 constexpr std::string_view kMissingListFmt =
     "(' List of Missing cells',/,10(' (',I3,',',I3,')  '))";
+// The same with room for the points of a lifted limit.
+constexpr std::string_view kWideMissingListFmt =
+    "(' List of Missing cells',/,10(' (',I4,',',I4,')  '))";
 constexpr std::string_view kTieClassesFmt = "(/,' Number of tied Classes ',17('.'),I4)";
+// A count that four columns cannot hold takes eight instead of asterisks.
+constexpr std::string_view kManyTieClassesFmt = "(/,' Number of tied Classes ',17('.'),I8)";
 
 // Reports every variable whose coefficients with all the others are missing
 // and ends the run when there is one.
@@ -54,7 +59,7 @@ void listMissingCells(EngineState& st, const SsaWork& w) {
   par.NMISS = static_cast<int32_t>(cells.size() / 2);
   if (par.NMISS == 0) return;
   writeResults(st, kMissingCountFmt, Fields().i(par.NMISS));
-  writeResults(st, kMissingListFmt, Fields().ints(cells));
+  writeResults(st, w.NV > 999 ? kWideMissingListFmt : kMissingListFmt, Fields().ints(cells));
 }
 
 }  // namespace
@@ -91,7 +96,7 @@ void SSAPRP(EngineState& st, SsaWork& w) {
   par.LTIE = 0;
   if (par.TYING < 0.0f) return;
   SSATIE(par, w);
-  writeResults(st, kTieClassesFmt, Fields().i(par.NTIECL));
+  writeResults(st, par.NTIECL > 9999 ? kManyTieClassesFmt : kTieClassesFmt, Fields().i(par.NTIECL));
 }
 
 // Pairs are taken in their order; each still free pair anchors a class of

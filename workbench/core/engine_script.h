@@ -6,9 +6,15 @@
 
 namespace brixview::core {
 
-QStringList EngineScriptLines(int n);
+// The engine's classic limit of observations; a larger table lifts it with MAXVARS sentences.
+constexpr int kClassicObservations = 200;
+
+// The script's lines. Up to kClassicObservations observations and without searchHarder they
+// are the classic eleven; a larger table adds the MAXVARS sentences, searchHarder the
+// sentences that fit twenty starts to convergence.
+QStringList EngineScriptLines(int n, bool searchHarder = false);
 
 // Writes basePath + ".dsk".
-void WriteScript(const QString& basePath, int n);
+void WriteScript(const QString& basePath, int n, bool searchHarder = false);
 
 }  // namespace brixview::core

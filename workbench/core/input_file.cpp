@@ -145,6 +145,13 @@ QString Title(const QString& fileName) {
   return title;
 }
 
+// The header's first 17 columns: n, m and the order 1 of the distance in three columns each,
+// the flags blank; a count of more than 999 observations is "***" and follows in columns 13-17.
+QString HeaderCounts(int n, int m) {
+  if (n <= 999) return QString::asprintf("%3d%3d%3d        ", n, m, 1);
+  return QString::asprintf("***%3d%3d   %5d", m, 1, n);
+}
+
 void WriteLine(QFile& file, const QString& line) {
   if (file.write((line + QStringLiteral("\r\n")).toUtf8()) < 0)
     throw EBrixError(file.errorString());
@@ -157,7 +164,7 @@ void TBrixelInputFile::WriteFile() const {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw EBrixError(file.errorString());
   const int n = Columns.isEmpty() ? 0 : static_cast<int>(Columns.first().size());
   const int m = static_cast<int>(Columns.size());
-  WriteLine(file, QString::asprintf("%3d%3d%3d        ", n, m, 1) + Title(FileName));
+  WriteLine(file, HeaderCounts(n, m) + Title(FileName));
 
   QList<FieldFormat> formats;
   for (const QStringList& column : Columns) formats.append(MeasureColumn(column));

@@ -11,11 +11,12 @@
 namespace brixview::core {
 
 // The largest table the preprocessor takes: trel's kMaxObservations and kMaxVariables
-// (preprocessor/trel_input.h), mirrored here because the workbench does not link the
-// preprocessor; a test holds the two in step. The header line's count fields have three digits.
-constexpr int kMaxInputObservations = 255;
+// (preprocessor/trel_limits.h), mirrored here because the workbench does not link the
+// preprocessor; a test holds the two in step. The header line's count fields have three
+// digits; more than 999 observations are written "***" there and in full in columns 13-17.
+constexpr int kMaxInputObservations = 5000;
 constexpr int kMaxInputVariables = 255;
-static_assert(kMaxInputObservations <= 999 && kMaxInputVariables <= 999);
+static_assert(kMaxInputObservations <= 99999 && kMaxInputVariables <= 999);
 
 // A missing or non-numeric analysed cell; Row and Column count among the analysed lines and
 // columns from 1.

@@ -68,7 +68,7 @@ RunSession::RunSession(const TTableForm& table, const RunSettings& settings,
     result_.input = SelectAnalysis(table);
     CheckPreprocessorLimits(result_.input);
     WriteAnalysisInput(table, result_.input, base);
-    WriteScript(base, result_.input.n);
+    WriteScript(base, result_.input.n, settings.searchHarder);
     result_.colors = ObservationColors(table, result_.input.rows);
     DeleteOldOutput(outFile_);
     // The script's folder argument is where the programs write their intermediate files; the

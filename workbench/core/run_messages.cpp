@@ -22,10 +22,12 @@ QString RunFailureMessage(const std::exception& error, int n) {
                                  "the analysis.");
   }
   if (dynamic_cast<const EConvertError*>(&error)) {
-    if (n > 200)
+    if (n > kMaxInputObservations)
       return QStringLiteral(
-          "An error has occured during the analysis, most likely because the data includes more "
-          "than 200 observations, which is the maximal supported number of observations.");
+                 "An error has occured during the analysis, most likely because the data includes "
+                 "more than %1 observations, which is the maximal supported number of "
+                 "observations.")
+          .arg(kMaxInputObservations);
     return QStringLiteral(
         "An error has occured during the analysis. Most likely one or more of the variables you "
         "use has the same value for all the observations. Such variables contain no new "

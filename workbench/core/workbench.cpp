@@ -35,6 +35,7 @@ RunSettings Workbench::Settings() const {
   settings.workDir = workDir_;
   settings.runDir = RunDir();
   settings.timeLimitMs = timeLimitMs_;
+  settings.searchHarder = searchHarder_;
   return settings;
 }
 

@@ -53,12 +53,15 @@ class Workbench {
 
   // How long a run may wait for the pipeline.
   void SetTimeLimitMs(int ms) { timeLimitMs_ = ms; }
+  // Whether runs search harder for the best map (the setting "SearchHarder").
+  void SetSearchHarder(bool on) { searchHarder_ = on; }
 
  private:
   RunSettings Settings() const;
   Plot NewPlot(RunResult result, const QString& tableName);
 
   int timeLimitMs_ = 120000;
+  bool searchHarder_ = false;
   QString workDir_;
   // Created on demand by the const commands that run; its lifetime is the workbench's.
   mutable std::unique_ptr<RunFolder> runFolder_;

@@ -215,6 +215,35 @@ TEST_F(EndToEnd, SpreadsheetExportRunsAsOpened) {
   EXPECT_EQ(plot.result.output->VariableCount, 4);
 }
 
+// A thousand observations, five times the engine's classic limit and more than the
+// preprocessor input's three-digit count field holds, analysed by the core with the real
+// pipeline. They lie on a 40 x 25 grid that four variables describe (the two coordinates, their
+// sum and their difference): the map of so regular a table fits it closely.
+TEST_F(EndToEnd, ThousandObservationsAreMappedThroughTheCore) {
+  QString text;
+  for (int i = 0; i < 1000; ++i) {
+    const int x = i % 40;
+    const int y = i / 40;
+    text += QStringLiteral("%1 %2 %3 %4\n").arg(x).arg(y).arg(x + y).arg(x - y);
+  }
+  Workbench workbench;
+  workbench.InitWorkDir(BRIX_BIN_DIR);
+  TTableForm table;
+  table.LoadFromText(text);
+  QProcessLauncher launcher;
+  const Plot plot = workbench.Run(table, launcher);
+  EXPECT_TRUE(ReadBytes(workbench.RunDir() + "brixview.in").startsWith("***  4  1    1000"));
+  EXPECT_TRUE(ReadBytes(workbench.RunDir() + "brixview.dsk").contains("$KORVA MAXVARS = 1000 ;"));
+  const TBrixelOutputFile& out = *plot.result.output;
+  ASSERT_EQ(out.PointCount, 1000);
+  EXPECT_EQ(out.VariableCount, 4);
+  EXPECT_LT(out.Alienation, 0.1);
+  for (int i = 0; i < out.PointCount; ++i) {
+    EXPECT_TRUE(out.PointX[i] >= 0 && out.PointX[i] <= 100) << i;
+    EXPECT_TRUE(out.PointY[i] >= 0 && out.PointY[i] <= 100) << i;
+  }
+}
+
 // Any number of processes share the work directory: two batches at once give what each gives
 // alone, table for table.
 TEST_F(EndToEnd, TwoBatchesAtOnceGiveTheResultsOfSoloRuns) {

@@ -148,6 +148,29 @@ TEST(InputFile, TitleHoldsOnlyPrintableCharacters) {
   EXPECT_EQ(lines[1], "(2f1.0)");
 }
 
+// Up to 999 observations the count has its three columns; beyond, they hold "***" and the count
+// follows in columns 13-17, before the title in column 18.
+TEST(InputFile, CountsBeyondThreeDigitsStandBehindAsterisks) {
+  struct Case {
+    int n;
+    const char* header;
+  };
+  const Case cases[] = {{999, "999  1  1        "}, {1000, "***  1  1    1000"},
+                        {5000, "***  1  1    5000"}};
+  ScratchDir dir;
+  for (const Case& c : cases) {
+    TBrixelInputFile input(dir.file("in"));
+    QStringList column;
+    for (int i = 0; i < c.n; ++i) column.append(QString::number(i % 10));
+    input.Columns = {column};
+    input.WriteFile();
+    const QList<QByteArray> lines = InputLines(input.FileName);
+    ASSERT_EQ(lines.size(), c.n + 2);
+    EXPECT_EQ(lines[0].left(17), c.header) << c.n;
+    EXPECT_TRUE(lines[0].mid(17).startsWith(dir.file("").toLatin1().left(3))) << c.n;
+  }
+}
+
 // The workbench refuses a table larger than the preprocessor takes by limits of its own; they
 // must stay those of the preprocessor.
 TEST(InputFile, LimitsAreThePreprocessors) {

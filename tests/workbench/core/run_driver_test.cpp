@@ -28,6 +28,36 @@ TEST(RunDriver, EngineScriptHasElevenCrLfLines) {
   EXPECT_EQ(script.count("\r\n"), 11);
 }
 
+// Beyond 200 observations both sections lift the engine's limits to the table; searching
+// harder adds twenty starts fitted to convergence. Up to 200 without it the script is the
+// classic one.
+TEST(RunDriver, EngineScriptLiftsLimitsAndSearchesHarderOnlyWhenAsked) {
+  const QString in = QStringLiteral("         ");
+  struct Case {
+    int n;
+    bool searchHarder;
+    QStringList lines;
+  };
+  const QStringList tail = {in + "OUTPUT COORD / FILE = '__trel3' ;", "$ENDFOR", "$END"};
+  const QStringList body = {in + "DATA = DISSIM ;", in + "MINDIM = 2 ;", in + "MAXDIM = 2 ;"};
+  const QStringList search = {in + "RANDOM = 19 ;", in + "CONVERGE ;"};
+  const QStringList classicHead = {"$MATRINP NAMES= X1 TO XN ;", in + "FILE= '__trel2';",
+                                   in + "FORMAT = '(10F8.4)';", "$KORVA NAMES = X1 TO XN ;"};
+  const auto liftedHead = [&](int n) {
+    return QStringList{QStringLiteral("$MATRINP MAXVARS = %1 ;").arg(n), in + "NAMES= X1 TO XN ;",
+                       in + "FILE= '__trel2';", in + "FORMAT = '(10F8.4)';",
+                       QStringLiteral("$KORVA MAXVARS = %1 ;").arg(n), in + "NAMES = X1 TO XN ;"};
+  };
+  const Case cases[] = {
+      {200, false, QStringList{"$FOR XN = X200"} + classicHead + body + tail},
+      {200, true, QStringList{"$FOR XN = X200"} + classicHead + body + search + tail},
+      {201, false, QStringList{"$FOR XN = X201"} + liftedHead(201) + body + tail},
+      {5000, true, QStringList{"$FOR XN = X5000"} + liftedHead(5000) + body + search + tail},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(EngineScriptLines(c.n, c.searchHarder), c.lines) << c.n << " " << c.searchHarder;
+}
+
 TEST(RunDriver, ObservationColorsRoundHalvesToEven) {
   struct Case {
     const char* cell;
@@ -78,10 +108,12 @@ TEST(RunDriver, FailureMessages) {
        "cannot start because one or more data values are missing in the table. Make sure that a "
        "number appears in every square whose row and columns are marked as being 'In' the "
        "analysis."},
-      {[] { throw EConvertError("bad"); }, 201,
+      // The message on too many observations names the limit that the engine script lifts to.
+      {[] { throw EConvertError("bad"); }, 5001,
        "An error has occured during the analysis, most likely because the data includes more than "
-       "200 observations, which is the maximal supported number of observations."},
-      {[] { throw EConvertError("bad"); }, 200, same},
+       "5000 observations, which is the maximal supported number of observations."},
+      {[] { throw EConvertError("bad"); }, 5000, same},
+      {[] { throw EConvertError("bad"); }, 201, same},
       {[] { throw EColorError("color 17"); }, 3,
        "The color 17 does not exist. Make sure that all values in your 'Color' column are integer "
        "numbers between 1 and 16."},
@@ -167,8 +199,8 @@ std::unique_ptr<TTableForm> NumberTable(int lines, int columns) {
   return table;
 }
 
-// The preprocessor's input has three-digit count fields and the preprocessor takes at most 255
-// observations and 255 variables: a larger table is refused before anything is written.
+// The preprocessor takes at most 5000 observations and 255 variables: a larger table is refused
+// before anything is written.
 TEST_F(RunTest, TablesBeyondThePreprocessorsLimitsAreRefusedBeforeAnythingIsWritten) {
   struct Case {
     int lines, columns;
@@ -176,14 +208,14 @@ TEST_F(RunTest, TablesBeyondThePreprocessorsLimitsAreRefusedBeforeAnythingIsWrit
   };
   const QString refused =
       "An error has occured during the calculation: the table has %1 analysed "
-      "%2, but the analysis programs accept at most 255.";
+      "%2, but the analysis programs accept at most %3.";
   const Case cases[] = {
       {3, 255, ""},
-      {255, 3, ""},
-      {3, 256, refused.arg(256).arg("variables")},
-      {3, 1000, refused.arg(1000).arg("variables")},
-      {256, 3, refused.arg(256).arg("observations")},
-      {1000, 1000, refused.arg(1000).arg("observations")},
+      {5000, 3, ""},
+      {3, 256, refused.arg(256).arg("variables").arg(255)},
+      {3, 1000, refused.arg(1000).arg("variables").arg(255)},
+      {5001, 3, refused.arg(5001).arg("observations").arg(5000)},
+      {1000, 1000, refused.arg(1000).arg("variables").arg(255)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.lines << " x " << c.columns);
@@ -269,6 +301,18 @@ TEST_F(RunTest, PlotsAreCountedOnlyForSuccessfulRuns) {
   launcher.behaviour = FakeLauncher::Behaviour::WriteOutput;
   EXPECT_EQ(workbench.Run(*table, launcher).caption, "Plot 1 - /t/x.tbl");
   EXPECT_EQ(workbench.Run(*table, launcher).caption, "Plot 2 - /t/x.tbl");
+}
+
+// The setting travels with the workbench's runs (the batch modes' among them) into the script.
+TEST_F(RunTest, WorkbenchRunsSearchHarderWhenSetTo) {
+  Workbench workbench;
+  workbench.SetWorkDir(dir.workDir());
+  for (bool on : {false, true, false}) {
+    workbench.SetSearchHarder(on);
+    workbench.Run(*table, launcher);
+    const QString script = QString::fromLatin1(ReadBytes(workbench.RunDir() + "brixview.dsk"));
+    EXPECT_EQ(script.contains("RANDOM = 19 ;\r\n         CONVERGE ;"), on) << on;
+  }
 }
 
 TEST(RunDriver, TimeLimitComesFromTheSettings) {
