@@ -90,9 +90,11 @@ TEST(Fit, ReportedCoefficientMatchesTheFinalDistances) {
     int n, dims;
     WorkArea::Metric metric;
   };
+  // Beyond 200 points the fit has the fast arithmetic.
   const Case cases[] = {{12, 3, WorkArea::Metric::Euclidean},
                         {30, 4, WorkArea::Metric::CityBlock},
-                        {120, 5, WorkArea::Metric::CityBlock}};
+                        {120, 5, WorkArea::Metric::CityBlock},
+                        {250, 5, WorkArea::Metric::CityBlock}};
   for (const Case& c : cases) {
     WorkArea f(c.n, 2);
     f.par.PROXIM = 0;
@@ -109,29 +111,34 @@ TEST(Fit, ReportedCoefficientMatchesTheFinalDistances) {
 // With locality weights the norm is the weighted sum of the squared rank
 // images: K = sqrt(sum w (s d* - d)^2 / (s^2 sum w d*^2)), s = sum w d^2 / sum w d d*.
 TEST(Fit, WeightedCoefficientUsesTheRankImagesAsNorm) {
-  for (int weight : {2, -1}) {
-    WorkArea f(20, 2);
+  struct Case {
+    int n, weight;
+  };
+  for (const Case c : {Case{20, 2}, Case{20, -1}, Case{230, 2}}) {
+    const int n = c.n;
+    const int weight = c.weight;
+    WorkArea f(n, 2);
     f.par.PROXIM = 0;
     f.par.WEIGHT = weight;
-    f.coefficientsFromPoints(randomPoints(20, 3, 4), WorkArea::Metric::Euclidean);
+    f.coefficientsFromPoints(randomPoints(n, 3, 4), WorkArea::Metric::Euclidean);
     ASSERT_EQ(f.start().message, SymegMessage::None);
     ASSERT_TRUE(fitDimensionality(f.par, f.w, 2));
     double P = 0, S = 0, Q = 0;
-    for (int i = 1, k = 1; i < 20; ++i) {
-      for (int j = i + 1; j <= 20; ++j, ++k) {
+    for (int i = 1, k = 1; i < n; ++i) {
+      for (int j = i + 1; j <= n; ++j, ++k) {
         const double w = f.w.PWGT(k), d = f.w.SQMAT.at(i, j), ds = f.w.SQMAT.at(j, i);
         P += w * d * ds, S += w * d * d, Q += w * ds * ds;
       }
     }
     const double s = S / P;
     double L = 0;
-    for (int i = 1, k = 1; i < 20; ++i) {
-      for (int j = i + 1; j <= 20; ++j, ++k) {
+    for (int i = 1, k = 1; i < n; ++i) {
+      for (int j = i + 1; j <= n; ++j, ++k) {
         const double e = s * f.w.SQMAT.at(j, i) - f.w.SQMAT.at(i, j);
         L += f.w.PWGT(k) * e * e;
       }
     }
-    EXPECT_NEAR(f.par.ALIEN, std::sqrt(L / (s * s * Q)), 1e-5) << weight;
+    EXPECT_NEAR(f.par.ALIEN, std::sqrt(L / (s * s * Q)), 1e-5) << n << " " << weight;
   }
 }
 

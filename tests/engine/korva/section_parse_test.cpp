@@ -21,6 +21,7 @@ using enginetest::EngineRun;
 struct Section {
   explicit Section(const std::string& sentences, int columns = 6)
       : e(EngineRun::reading("$KORVA " + sentences + "\n$END\n")), st(e.st.get()) {
+    if (columns > engine::MATINP::MAXCOL) st->MATINP.lift(columns);
     st->MATINP.MNVAR = columns;
     for (int k = 1; k <= columns; ++k)
       st->MATINP.MCNAME(k) = engine::Name8("X" + std::to_string(k));
@@ -97,6 +98,16 @@ TEST(SectionParse, FaultySentencesAreCountedAndSkipped) {
        1},
       {"FACETS NFACETS = 2 ;",
        " **Error** : Sentence NFACETS must be followed by sentence PROFILES", 1},
+      {"RANDOM = -1 ;", " **Error** : The number of random starts         -1 is not between 0 and 999",
+       1},
+      {"RANDOM = 1000 ;",
+       " **Error** : The number of random starts       1000 is not between 0 and 999", 1},
+      {"SEED = X ;", " **Error** : X        Not a number", 1},
+      {"CONVERGE = 1 ;", " **Error** : Missing semicolon delimiter", 1},
+      {"MAXVARS = 5001 ;",
+       " **Error** : The number of variables defined in sentence\r\n            MAXVARS :  5001 is "
+       "greater than :  5000",
+       2},
   };
   for (const Case& c : cases) {
     Section s(c.sentences);
@@ -111,6 +122,38 @@ TEST(SectionParse, NamesAndExternalNamesTogetherAreLimited) {
   EXPECT_TRUE(s.says(" **Error** : More than 200 variables in NAMES and EXTNAMES together"))
       << s.messages;
   EXPECT_EQ(s.par().NV, 150);
+}
+
+TEST(SectionParse, SearchSentencesAndTheirDefaults) {
+  Section s("NAMES = X1 TO X4 ; RANDOM = 19 ; SEED = -7 ; CONVERGE ;");
+  EXPECT_EQ(s.st->RUNCTL.NERR, 0) << s.messages;
+  EXPECT_EQ(s.par().NRAND, 19);
+  EXPECT_EQ(s.par().SEED, -7);
+  EXPECT_EQ(s.par().CONVRG, 1);
+  EXPECT_TRUE(s.par().searching());
+  Section plain("NAMES = X1 TO X4 ;");
+  EXPECT_EQ(plain.par().NRAND, 0);
+  EXPECT_EQ(plain.par().SEED, 1);
+  EXPECT_EQ(plain.par().CONVRG, 0);
+  EXPECT_FALSE(plain.par().searching());
+}
+
+// MAXVARS lifts the limit of NAMES and EXTNAMES together, for the lists that follow it.
+TEST(SectionParse, MaxvarsLiftsTheLimitOfTheNameLists) {
+  Section lifted("MAXVARS = 400 ; NAMES = X1 TO X300 ; EXTNAMES = X1 TO X100 ;", 300);
+  EXPECT_EQ(lifted.st->RUNCTL.NERR, 0) << lifted.messages;
+  EXPECT_EQ(lifted.par().NV, 300);
+  EXPECT_EQ(lifted.par().NEXTV, 100);
+  EXPECT_TRUE(lifted.par().lifted());
+  Section beyond("MAXVARS = 400 ; NAMES = X1 TO X300 ; EXTNAMES = X1 TO X101 ;", 300);
+  EXPECT_TRUE(beyond.says(" **Error** : More than 400 variables in NAMES and EXTNAMES together"))
+      << beyond.messages;
+  Section late("NAMES = X1 TO X201 ; MAXVARS = 400 ;", 300);
+  EXPECT_TRUE(late.says(" **Error** : More than 200 variables in NAMES and EXTNAMES together"))
+      << late.messages;
+  Section small("MAXVARS = 100 ; NAMES = X1 TO X150 ;", 300);
+  EXPECT_FALSE(small.par().lifted());
+  EXPECT_EQ(small.par().NV, 150);
 }
 
 TEST(SectionParse, OutputParagraph) {

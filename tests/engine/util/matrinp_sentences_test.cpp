@@ -89,6 +89,59 @@ TEST(MatrinpSentences, LimitsOfRowsUnitsAndSignChanges) {
   }
 }
 
+// MAXVARS lifts the limit of columns, rows and CHNSIGN entries of its section to its value (at
+// most 5000); the limits then name the lifted value, and a later section starts classic again.
+TEST(MatrinpSentences, MaxvarsLiftsTheLimitsOfItsSection) {
+  EngineRun lifted = EngineRun::running(
+      "$MATRINP MAXVARS = 300; NAMES = X1 TO X300; ROWNAMES = R1 TO R300;\n"
+      "CHNSIGN = X1 TO X300;\n$END\n");
+  EXPECT_EQ(lifted.messageText(), "");
+  const engine::MATINP& m = lifted.st->MATINP;
+  EXPECT_EQ(m.MNVAR, 300);
+  EXPECT_EQ(m.MNROW, 300);
+  EXPECT_EQ(m.MNCHN, 300);
+  EXPECT_EQ(std::string(m.MCNAME(300).trimmed()), "X300");
+
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"$MATRINP MAXVARS = 300; NVARS = 301;\n$END\n",
+       " **Error** : The number of variables defined in sentence\n"
+       "            NVARS :   301 is greater than :   300\n"},
+      {"$MATRINP MAXVARS = 5001; NVARS = 201;\n$END\n",
+       " **Error** : The number of variables defined in sentence\n"
+       "            MAXVARS :  5001 is greater than :  5000\n"
+       "           ---- At line No. _  1_\n"
+       " **Error** : The number of variables defined in sentence\n"
+       "            NVARS :   201 is greater than :   200\n"},
+      {"$MATRINP MAXVARS = 50; NAMES = X1 TO X201;\n$END\n",
+       " **Error** : The number of variables defined in sentence\n"
+       "            NAMES is greater than :   200\n"},
+      {"$MATRINP MAXVARS = 300;\n$MATRINP NVARS = 201;\n$END\n",
+       " **Error** : The number of variables defined in sentence\n"
+       "            NVARS :   201 is greater than :   200\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    EngineRun run = EngineRun::running(c.script);
+    const std::string text = run.messageText();
+    EXPECT_EQ(text.substr(0, text.rfind("           ---- At line")), c.message);
+  }
+}
+
+// With a lifted limit the matrix area grows to hold the whole matrix.
+TEST(MatrinpSentences, LiftedMatrixIsReadWhole) {
+  const int n = 450;  // 202,500 values: more than the classic area of 200,000 words
+  EngineRun run = EngineRun::running(
+      "$MATRINP MAXVARS = 450; NAMES= X1 TO X450 ;\nFILE= '__trel2';\nFORMAT = '(10F8.4)';\n"
+      "$END\n",
+      {{"__trel2", matrixFile(n, [](int i, int j) { return (i * 7 + j) % 1000 / 10.0; })}});
+  EXPECT_EQ(run.messageText(), "");
+  EXPECT_FLOAT_EQ(run.matrix(n, n), (n * 7 + n) % 1000 / 10.0f);
+  EXPECT_FLOAT_EQ(run.matrix(1, n), (7 + n) % 1000 / 10.0f);
+}
+
 std::string matrix3x3() {
   return "11 12 13\n21 22 23\n31 32 33\n";
 }
