@@ -15,11 +15,14 @@ inline constexpr int MAXRI = 20;         // cycles of steps and rank images
 inline constexpr int NSTEP = 2;          // gradient steps per cycle
 inline constexpr float kFloor = 1.0E-10f;  // the smallest distance
 
-// CONVERGE: the fit goes on past the classic rule until its least K has not
-// improved by kSettled within kSettleCycles cycles, or kMostCycles cycles
-// have been made in all.
+// CONVERGE: the fit goes on past the classic rule, in cycles of kSettleSteps
+// steps, until its least K has not improved by kSettled within kSettleCycles
+// cycles, or kMostCycles cycles have been made in all. More steps between
+// the rank images bring each cycle nearer the least loss for its images, so
+// a fit settles in fewer cycles and sorts.
 inline constexpr float kSettled = 1.0E-5f;
-inline constexpr int kSettleCycles = 10;
+inline constexpr int kSettleSteps = 8;
+inline constexpr int kSettleCycles = 5;
 inline constexpr int kMostCycles = 500;
 
 // The start: coefficients to dissimilarities from 1 to 2 (SSATRF), their
@@ -98,9 +101,9 @@ bool takeStep(const SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels);
 // The beginning of a fit from XCUR: XNEW = XCUR, the distances, rank images
 // and K; NRI 1 and NIT 0.
 void fitStart(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels);
-// One cycle: NSTEP steps, then the rank images and K. False when a line
+// One cycle: STEPS steps, then the rank images and K. False when a line
 // search found no root.
-bool fitCycle(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels);
+bool fitCycle(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels, int steps = NSTEP);
 // The fit of dimensionality M from the configuration in XCUR under the
 // classic rule: NRI, NIT and ALIEN of PAR; XNEW (and XCUR) the fitted
 // configuration, its distances and rank images in DIST and RIMG. False when

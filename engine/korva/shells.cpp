@@ -225,11 +225,25 @@ void sortFromOrder(int N, Span1<const float> KEY, Span1<int32_t> PERM, SortScrat
     return;
   }
   std::vector<int32_t>& given = scratch.next;
-  for (int p = 1; p <= N; ++p) {
-    given[static_cast<size_t>(p - 1)] = PERM(p);
-    scratch.packed[static_cast<size_t>(p - 1)] =
-        (uint64_t{orderedBits(KEY(PERM(p)))} << 32) | static_cast<uint32_t>(p - 1);
+  const auto pack = [&] {
+    for (int p = 1; p <= N; ++p) {
+      given[static_cast<size_t>(p - 1)] = PERM(p);
+      scratch.packed[static_cast<size_t>(p - 1)] =
+          (uint64_t{orderedBits(KEY(PERM(p)))} << 32) | static_cast<uint32_t>(p - 1);
+    }
+  };
+  // Keys that all differ leave Shell's method no choice: its result is the
+  // order of the keys, which a comparison sort finds without the passes'
+  // buckets (the sizes of tie classes make those the greater cost).
+  pack();
+  const auto first = scratch.packed.begin(), last = first + N;
+  std::sort(first, last);
+  if (std::adjacent_find(first, last, [](uint64_t a, uint64_t b) { return (a >> 32) == (b >> 32); }) ==
+      last) {
+    for (int p = 1; p <= N; ++p) PERM(p) = given[elementOf(scratch.packed[static_cast<size_t>(p - 1)])];
+    return;
   }
+  pack();
   shellPositions(N, scratch);
   for (size_t k = 0; k < static_cast<size_t>(N); ++k) {
     PERM(scratch.position[k] + 1) = given[elementOf(scratch.packed[k])];

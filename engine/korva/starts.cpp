@@ -85,7 +85,7 @@ bool continueToConvergence(SSAPAR& par, SsaWork& w, int M, int start, const TieR
   for (int cycle = par.NRI, lastGain = cycle; cycle < kMostCycles && least.K >= EPSK &&
                                               cycle - lastGain < kSettleCycles;
        ++cycle) {
-    if (!fitCycle(par, w, M, kernels)) return false;
+    if (!fitCycle(par, w, M, kernels, kSettleSteps)) return false;
     if (par.ALIEN < least.K) keep(par, w, M, start, ties, least);
     if (least.K <= settledK - kSettled) {
       settledK = least.K;

@@ -149,8 +149,8 @@ void fitStart(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels) {
   kernels.alienation(par, w);
 }
 
-bool fitCycle(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels) {
-  for (int step = 1; step <= NSTEP; ++step) {
+bool fitCycle(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels, int steps) {
+  for (int step = 1; step <= steps; ++step) {
     if (!takeStep(par, w, M, kernels)) return false;
     par.NIT = par.NIT + 1;
     copyColumns(w.XNEW, w.XCUR, w.NV, M);
