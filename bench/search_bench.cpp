@@ -103,8 +103,8 @@ void writeScript(const fs::path& path, int n, const std::string& sentences) {
   out << "$FOR XN = X" << n << "\r\n$MATRINP" << lift << "NAMES= X1 TO XN ;\r\n"
       << "         FILE= '__trel2';\r\n         FORMAT = '(10F8.4)';\r\n$KORVA" << lift
       << "NAMES = X1 TO XN ;\r\n         DATA = DISSIM ;\r\n         MINDIM = 2 ;\r\n"
-      << "         MAXDIM = 2 ;\r\n" << sentences
-      << "         OUTPUT COORD / FILE = '__trel3' / FORMAT = '(2F16.8)' ;\r\n"
+      << "         MAXDIM = 2 ;\r\n"
+      << sentences << "         OUTPUT COORD / FILE = '__trel3' / FORMAT = '(2F16.8)' ;\r\n"
       << "$ENDFOR\r\n$END\r\n";
 }
 
@@ -164,9 +164,8 @@ double independentK(const fs::path& dir, int n) {
   std::vector<size_t> byDissimilarity(d.size()), byDistance(d.size());
   std::iota(byDissimilarity.begin(), byDissimilarity.end(), 0);
   std::iota(byDistance.begin(), byDistance.end(), 0);
-  std::sort(byDissimilarity.begin(), byDissimilarity.end(), [&](size_t a, size_t b) {
-    return dis[a] != dis[b] ? dis[a] < dis[b] : d[a] < d[b];
-  });
+  std::sort(byDissimilarity.begin(), byDissimilarity.end(),
+            [&](size_t a, size_t b) { return dis[a] != dis[b] ? dis[a] < dis[b] : d[a] < d[b]; });
   std::sort(byDistance.begin(), byDistance.end(), [&](size_t a, size_t b) { return d[a] < d[b]; });
   double dd = 0, d2 = 0;
   for (size_t r = 0; r < d.size(); ++r) {
@@ -228,8 +227,8 @@ bool timing(const fs::path& bin, const fs::path& dir, const std::string& what, c
     peak = std::max(peak, m.peakKb);
   }
   std::printf("%-34s %10.0f %10.0f %10ld  (%d runs)\n", what.c_str(),
-              *std::min_element(wall.begin(), wall.end()), *std::min_element(cpu.begin(), cpu.end()),
-              peak / 1024, runs);
+              *std::min_element(wall.begin(), wall.end()),
+              *std::min_element(cpu.begin(), cpu.end()), peak / 1024, runs);
   return true;
 }
 

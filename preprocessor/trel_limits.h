@@ -9,7 +9,6 @@ namespace trel {
 // (see trel_input.h).
 inline constexpr int kMaxObservations = 5000;
 inline constexpr int kMaxVariables = 255;
-static_assert(kMaxObservations <= 99999 && kMaxVariables <= 999,
-              "N fits five columns and K three");
+static_assert(kMaxObservations <= 99999 && kMaxVariables <= 999, "N fits five columns and K three");
 
 }  // namespace trel

@@ -148,10 +148,10 @@ void fastAlienation(SSAPAR& par, const SsaWork& w) {
   const float* image = w.RIMG.data();
   double p[4] = {}, sq[4] = {}, sqs[4] = {};
   const auto add = [&](int r, int k) {
-    const float wd = weight[k] * dist[k];
+    const double wd = static_cast<double>(weight[k]) * dist[k];
     p[r] += wd * image[k];
     sq[r] += wd * dist[k];
-    sqs[r] += weight[k] * image[k] * image[k];
+    sqs[r] += static_cast<double>(weight[k]) * image[k] * image[k];
   };
   int k = 0;
   for (; k + 4 <= w.NPAIR; k += 4) {

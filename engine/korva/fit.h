@@ -45,8 +45,8 @@ void DISTAN(SsaWork& w, MatView<const float> X, int M);
 void storeFit(SsaWork& w);
 // True when no pair has the weight 0.
 bool allWeighted(const SsaWork& w);
-// Rank images of the distances of XCUR (in DIST) into RIMG.
-void RIMAGE(const SSAPAR& par, SsaWork& w, int M);
+// Rank images of the distances of XCUR, which DIST holds, into RIMG.
+void RIMAGE(const SSAPAR& par, SsaWork& w);
 // Ranks of the pairs of each tie class in the order of their distances.
 void TIERNK(const SSAPAR& par, SsaWork& w);
 // The scale SCALFK, the norm QNORM and the coefficient of alienation ALIEN.
@@ -122,6 +122,7 @@ bool fitBestOfStarts(SSAPAR& par, SsaWork& w, int M);
 // A random configuration of start START (2 and on) of dimensionality M into
 // XCUR: centred, each axis of unit length.
 void randomStart(int32_t SEED, int M, int START, MatView<float> XCUR, int NV);
+// Columns 1 to M of FROM into TO.
 void copyColumns(MatView<const float> from, MatView<float> to, int rows, int M);
 
 // XNEW = XDIR turned to its principal axes (unchanged for M = 1). Returns

@@ -49,8 +49,7 @@ bool tridiagonalEigen(Vector& d, Vector& e, Vector& z, int n) {
   for (int l = 0; l < n; ++l) {
     for (int sweeps = 0;; ++sweeps) {
       int m = l;
-      while (m < n - 1 && std::fabs(e[m]) > 1.0E-16 * (std::fabs(d[m]) + std::fabs(d[m + 1])))
-        ++m;
+      while (m < n - 1 && std::fabs(e[m]) > 1.0E-16 * (std::fabs(d[m]) + std::fabs(d[m + 1]))) ++m;
       if (m == l) break;
       if (sweeps == 60) return false;
       double g = (d[l + 1] - d[l]) / (2.0 * e[l]);
@@ -160,8 +159,8 @@ class Krylov {
 };
 
 struct RitzPairs {
-  Vector values;   // of the tridiagonal matrix, in its own order
-  Vector vectors;  // its eigenvectors, one column each
+  Vector values;             // of the tridiagonal matrix, in its own order
+  Vector vectors;            // its eigenvectors, one column each
   std::vector<int> leading;  // the columns of the NUM largest values, largest first
   bool converged = false;
 };
@@ -186,7 +185,8 @@ RitzPairs ritzPairs(const Krylov& k, int num) {
   // component of its vector.
   r.converged = solved;
   for (int c : r.leading) {
-    const double residual = std::fabs(k.beta().back() * r.vectors[static_cast<size_t>(c) * m + m - 1]);
+    const double residual =
+        std::fabs(k.beta().back() * r.vectors[static_cast<size_t>(c) * m + m - 1]);
     if (residual > kTolerance * largest) r.converged = false;
   }
   return r;

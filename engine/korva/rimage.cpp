@@ -47,8 +47,7 @@ void TIERNK(const SSAPAR& par, SsaWork& w) {
   }
 }
 
-void RIMAGE(const SSAPAR& par, SsaWork& w, int M) {
-  (void)M;  // DIST already holds the distances of XCUR
+void RIMAGE(const SSAPAR& par, SsaWork& w) {
   if (par.NTIECL > 0) TIERNK(par, w);
   // Equal distances give equal rank images whatever their order, so the
   // distances alone are sorted, unless a zero weight sorts some pairs last.

@@ -238,9 +238,10 @@ void sortFromOrder(int N, Span1<const float> KEY, Span1<int32_t> PERM, SortScrat
   pack();
   const auto first = scratch.packed.begin(), last = first + N;
   std::sort(first, last);
-  if (std::adjacent_find(first, last, [](uint64_t a, uint64_t b) { return (a >> 32) == (b >> 32); }) ==
-      last) {
-    for (int p = 1; p <= N; ++p) PERM(p) = given[elementOf(scratch.packed[static_cast<size_t>(p - 1)])];
+  if (std::adjacent_find(first, last,
+                         [](uint64_t a, uint64_t b) { return (a >> 32) == (b >> 32); }) == last) {
+    for (int p = 1; p <= N; ++p)
+      PERM(p) = given[elementOf(scratch.packed[static_cast<size_t>(p - 1)])];
     return;
   }
   pack();

@@ -22,8 +22,7 @@ constexpr std::string_view kHeadingFmt =
 constexpr std::string_view kFitLinesFmt =
     "(' Rank image transformations ',13('.'),I4,/,' Number of iterations ',19('.'),I4,/,"
     "' Coefficient of Alienation ',14('.'),F8.5)";
-constexpr std::string_view kStartsFmt =
-    "(' Starts made ',28('.'),I4,'  best was start',I4,A)";
+constexpr std::string_view kStartsFmt = "(' Starts made ',28('.'),I4,'  best was start',I4,A)";
 constexpr std::string_view kTableHeadFmt =
     "(/,' Serial    Distance from    Plotted Coordinates',/,' Number    Centroid',11X,9(I2,7X))";
 constexpr std::string_view kTableRuleFmt = "(1X,27('-'),9(3A3))";
@@ -138,8 +137,9 @@ void SSADIM(EngineState& st, SsaWork& w, int M) {
   // Before the fit lines: what a reader of the page looks for after the
   // coefficient of alienation are the axis numbers of the table.
   if (par.searching())
-    writeResults(st, kStartsFmt,
-                 Fields().i(1 + par.NRAND).i(par.BEST).a(par.CONVRG == 1 ? ", fitted to convergence" : ""));
+    writeResults(
+        st, kStartsFmt,
+        Fields().i(1 + par.NRAND).i(par.BEST).a(par.CONVRG == 1 ? ", fitted to convergence" : ""));
   writeResults(st, kFitLinesFmt, Fields().i(par.NRI).i(par.NIT).r(par.ALIEN));
   for (int a = 1; a <= M; ++a) {
     for (int i = 1; i <= w.NV; ++i) w.XDIR.at(i, a) = w.XNEW.at(i, a);

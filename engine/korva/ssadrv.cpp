@@ -2,6 +2,7 @@
 // variables out of the input matrix and run the procedure behind it.
 #include <algorithm>
 #include <cstdint>
+#include <new>
 
 #include "engine/korva/messages.h"
 #include "engine/korva/procedure.h"
@@ -22,9 +23,14 @@ void SSADRV(EngineState& st) {
   MATINP& m = st.MATINP;
   if (par.lifted()) {
     // Room for the largest work area the procedure can need (every pair in
-    // a tie class of two), so that growing it keeps the chosen matrix in place.
-    const korva::WorkLayout most = korva::layoutWork(par.NV, par.MAXDIM, 3 * par.NV * (par.NV - 1) / 4);
-    m.AMAT.reserve(static_cast<int>(std::min<int64_t>(par.AFREE + most.I11, int64_t{INT32_MAX})));
+    // a tie class of two), so that growing it keeps the chosen matrix in
+    // place. Without that room the area grows where it can, or says so.
+    const korva::WorkLayout most =
+        korva::layoutWork(par.NV, par.MAXDIM, 3 * par.NV * (par.NV - 1) / 4);
+    try {
+      m.AMAT.reserve(static_cast<int>(std::min<int64_t>(par.AFREE + most.I11, INT32_MAX)));
+    } catch (const std::bad_alloc&) {
+    }
   }
   if (!areaHolds(st, int64_t{par.NV} * par.NV + par.AFREE)) {
     errorAt(st, kTooManyForKorvaFmt, Fields(), 1, st.SYMTAB.IPOS);

@@ -29,8 +29,8 @@ constexpr std::string_view kBadDataFmt =
     "(' **Error** : Unrecognized Keyword in DATA sentence : ',A)";
 
 constexpr std::array<std::string_view, 15> kKeywords = {
-    "NAMES", "EXTNAMES", "MINDIM", "MAXDIM",  "DATA",   "TYING", "WEIGHT",  "FACETS",
-    "OUTPUT", "PLOT3",   "TITLE",  "MAXVARS", "RANDOM", "SEED", "CONVERGE"};
+    "NAMES",  "EXTNAMES", "MINDIM", "MAXDIM",  "DATA",   "TYING", "WEIGHT",  "FACETS",
+    "OUTPUT", "PLOT3",    "TITLE",  "MAXVARS", "RANDOM", "SEED",  "CONVERGE"};
 
 // The NAMES (internal) or EXTNAMES list, stored in NAMLST behind the other list.
 void nameList(EngineState& st, bool internal, int& ERR) {

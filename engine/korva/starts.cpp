@@ -68,7 +68,7 @@ void bringBack(SSAPAR& par, SsaWork& w, int M, const TieRanks& ties, const KeptF
   copyColumns(X, w.XNEW, w.NV, M);
   ties.restore(w, kept.ranks);
   kernels.distances(w, w.XCUR, M);
-  RIMAGE(par, w, M);
+  RIMAGE(par, w);
   kernels.alienation(par, w);
   par.NRI = kept.NRI;
   par.NIT = kept.NIT;
@@ -82,9 +82,8 @@ bool continueToConvergence(SSAPAR& par, SsaWork& w, int M, int start, const TieR
                            const FitKernels& kernels, KeptFit& least) {
   keep(par, w, M, start, ties, least);
   float settledK = least.K;
-  for (int cycle = par.NRI, lastGain = cycle; cycle < kMostCycles && least.K >= EPSK &&
-                                              cycle - lastGain < kSettleCycles;
-       ++cycle) {
+  for (int cycle = par.NRI, lastGain = cycle;
+       cycle < kMostCycles && least.K >= EPSK && cycle - lastGain < kSettleCycles; ++cycle) {
     if (!fitCycle(par, w, M, kernels, kSettleSteps)) return false;
     if (par.ALIEN < least.K) keep(par, w, M, start, ties, least);
     if (least.K <= settledK - kSettled) {

@@ -144,7 +144,7 @@ void fitStart(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels) {
   par.NIT = 0;
   copyColumns(w.XCUR, w.XNEW, w.NV, M);
   kernels.distances(w, w.XCUR, M);
-  RIMAGE(par, w, M);
+  RIMAGE(par, w);
   par.NRI = 1;
   kernels.alienation(par, w);
 }
@@ -155,7 +155,7 @@ bool fitCycle(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels, int ste
     par.NIT = par.NIT + 1;
     copyColumns(w.XNEW, w.XCUR, w.NV, M);
   }
-  RIMAGE(par, w, M);
+  RIMAGE(par, w);
   par.NRI = par.NRI + 1;
   kernels.alienation(par, w);
   return true;

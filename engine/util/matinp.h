@@ -21,7 +21,7 @@ struct MATINP {
   // The largest number of columns, rows and CHNSIGN entries that a MAXVARS
   // sentence can allow in place of MAXCOL.
   static constexpr int MAXBIG = 5000;
-  static constexpr int MAXMIS = 11;      // ten MISSINGS intervals and the appended one
+  static constexpr int MAXMIS = 11;  // ten MISSINGS intervals and the appended one
   static constexpr int FMTLEN = 80;
   static constexpr int FNMLEN = 40;
 

@@ -23,7 +23,8 @@ struct RunSettings {
   QString runDir;            // the process's own folder for the run's files, with its trailing "/"
   int timeLimitMs = 120000;  // how long the pipeline may take
   int pollMs = 50;           // how long a blocking run waits between looks at the output
-  bool searchHarder = false;  // the engine fits twenty starts to convergence
+  // The engine fits twenty starts to convergence (the setting "SearchHarder").
+  bool searchHarder = false;
 };
 
 // The time limit of a run in seconds: the setting "PipelineTimeLimit", 120 when it is missing

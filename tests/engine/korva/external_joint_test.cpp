@@ -26,8 +26,7 @@ struct JointFixture : NamedColumns {
   const std::vector<std::vector<float>> targets = {{37, 62}, {61, 28}};
   float centroid[2] = {0.0f, 0.0f};
 
-  explicit JointFixture(int AFREE = NV * NV + 4 * NV + 5)
-      : NamedColumns(NV, 2), storage(NV, 3) {
+  explicit JointFixture(int AFREE = NV * NV + 4 * NV + 5) : NamedColumns(NV, 2), storage(NV, 3) {
     std::vector<std::vector<float>> all = map;
     all.insert(all.end(), targets.begin(), targets.end());
     for (int r = 1; r <= NV + 2; ++r) {

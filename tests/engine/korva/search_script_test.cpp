@@ -27,7 +27,8 @@ std::string script(int n, const std::string& extra, int maxvars = 0) {
 Files distances(int n) {
   return {{"__trel2", matrixFile(n, [](int i, int j) {
              double d = 0;
-             for (int a = 1; a <= 4; ++a) d += std::fabs(std::sin(i * a * 0.7) - std::sin(j * a * 0.7));
+             for (int a = 1; a <= 4; ++a)
+               d += std::fabs(std::sin(i * a * 0.7) - std::sin(j * a * 0.7));
              return d;
            })}};
 }
@@ -65,7 +66,8 @@ TEST(SearchScript, StartsLineStandsBeforeTheFitLinesOnlyWhenAsked) {
     EXPECT_EQ(run.messageText(), "");
     const std::vector<std::string> lines = fitLines(run.results());
     ASSERT_EQ(lines.size(), std::string(c.startsLine).empty() ? 3u : 4u);
-    if (lines.size() == 4) EXPECT_EQ(lines[0].substr(0, std::string(c.startsLine).size()), c.startsLine);
+    if (lines.size() == 4)
+      EXPECT_EQ(lines[0].substr(0, std::string(c.startsLine).size()), c.startsLine);
     EXPECT_EQ(lines[lines.size() - 3].substr(0, 27), " Rank image transformations");
   }
 }
@@ -91,8 +93,7 @@ TEST(SearchScript, MaxvarsTakesMorePointsThanTheClassicLimits) {
   const EngineRun lifted = EngineRun::running(script(250, "", 250), distances(250));
   EXPECT_EQ(lifted.messageText(), "");
   const std::vector<std::string> page = lifted.results();
-  EXPECT_NE(std::find(page.begin(), page.end(),
-                      " Number of variables .................... 250"),
+  EXPECT_NE(std::find(page.begin(), page.end(), " Number of variables .................... 250"),
             page.end());
   EXPECT_EQ(std::count_if(page.begin(), page.end(),
                           [](const std::string& line) { return line.rfind("  250 ", 0) == 0; }),

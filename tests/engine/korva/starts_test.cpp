@@ -17,9 +17,8 @@ using enginetest::WorkArea;
 // an integer of 24 bits scaled by a power of two, exact in a float.
 TEST(Starts, GeneratorGivesItsReferenceNumbersAndExactReals) {
   SplitMix64 reference(1234567);
-  for (uint64_t expected : {6457827717110365317ULL, 3203168211198807973ULL,
-                            9817491932198370423ULL, 4593380528125082431ULL,
-                            16408922859458223821ULL})
+  for (uint64_t expected : {6457827717110365317ULL, 3203168211198807973ULL, 9817491932198370423ULL,
+                            4593380528125082431ULL, 16408922859458223821ULL})
     EXPECT_EQ(reference.next(), expected);
   SplitMix64 reals(0);
   EXPECT_EQ(reals.symmetric(), 6430888.0f / 8388608.0f);

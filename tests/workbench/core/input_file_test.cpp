@@ -155,8 +155,8 @@ TEST(InputFile, CountsBeyondThreeDigitsStandBehindAsterisks) {
     int n;
     const char* header;
   };
-  const Case cases[] = {{999, "999  1  1        "}, {1000, "***  1  1    1000"},
-                        {5000, "***  1  1    5000"}};
+  const Case cases[] = {
+      {999, "999  1  1        "}, {1000, "***  1  1    1000"}, {5000, "***  1  1    5000"}};
   ScratchDir dir;
   for (const Case& c : cases) {
     TBrixelInputFile input(dir.file("in"));

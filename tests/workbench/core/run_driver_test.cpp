@@ -44,9 +44,12 @@ TEST(RunDriver, EngineScriptLiftsLimitsAndSearchesHarderOnlyWhenAsked) {
   const QStringList classicHead = {"$MATRINP NAMES= X1 TO XN ;", in + "FILE= '__trel2';",
                                    in + "FORMAT = '(10F8.4)';", "$KORVA NAMES = X1 TO XN ;"};
   const auto liftedHead = [&](int n) {
-    return QStringList{QStringLiteral("$MATRINP MAXVARS = %1 ;").arg(n), in + "NAMES= X1 TO XN ;",
-                       in + "FILE= '__trel2';", in + "FORMAT = '(10F8.4)';",
-                       QStringLiteral("$KORVA MAXVARS = %1 ;").arg(n), in + "NAMES = X1 TO XN ;"};
+    return QStringList{QStringLiteral("$MATRINP MAXVARS = %1 ;").arg(n),
+                       in + "NAMES= X1 TO XN ;",
+                       in + "FILE= '__trel2';",
+                       in + "FORMAT = '(10F8.4)';",
+                       QStringLiteral("$KORVA MAXVARS = %1 ;").arg(n),
+                       in + "NAMES = X1 TO XN ;"};
   };
   const Case cases[] = {
       {200, false, QStringList{"$FOR XN = X200"} + classicHead + body + tail},
