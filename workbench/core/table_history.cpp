@@ -12,16 +12,22 @@ namespace {
 using Grid = QList<QStringList>;
 
 // What keeping `grid` costs beside `other`: its list of lines, and the cells of every line
-// that `other` does not share (lines move as a whole when lines are added or removed).
+// that `other` does not share. An edit that keeps the number of lines keeps them in place;
+// one that adds or removes lines moves the others, which are then looked up.
 qsizetype CellsApart(const Grid& grid, const Grid& other) {
   if (grid.constData() == other.constData()) return 0;
+  const auto cellsIf = [&grid](const auto& unshared) {
+    qsizetype cells = grid.size();
+    for (qsizetype r = 0; r < grid.size(); ++r)
+      if (unshared(r)) cells += grid[r].size();
+    return cells;
+  };
+  if (grid.size() == other.size())
+    return cellsIf([&](qsizetype r) { return grid[r].constData() != other[r].constData(); });
   QSet<const QString*> shared;
   shared.reserve(other.size());
   for (const QStringList& line : other) shared.insert(line.constData());
-  qsizetype cells = grid.size();
-  for (const QStringList& line : grid)
-    if (!shared.contains(line.constData())) cells += line.size();
-  return cells;
+  return cellsIf([&](qsizetype r) { return !shared.contains(grid[r].constData()); });
 }
 
 }  // namespace
