@@ -1,5 +1,6 @@
 // An item model over a data table, for table views: it reads the table's cells in place (no
-// copy per paint) and changes them only through the table's own operations.
+// copy per paint), changes them only through the table's own operations, and keeps their undo
+// history.
 #pragma once
 
 #include <QAbstractTableModel>

@@ -51,16 +51,24 @@ Finished RunProgram(const QString& program, const QStringList& arguments,
   return finished;
 }
 
-TEST(BrixviewProgram, OpensATableUnderAVirtualDisplayAndClosesCleanly) {
-  const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-  if (xvfbRun.isEmpty())
-    GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): brixview not started";
+const char* const kNoVirtualDisplay =
+    "xvfb-run is not installed (Debian package xvfb): brixview not started";
+
+// The command under xvfb-run, with the start-up hook: brixview lists its windows' captions once
+// it has started, then closes.
+Finished RunUnderVirtualDisplay(const QString& xvfbRun, const QStringList& command) {
   QTemporaryDir scratch;
   QProcessEnvironment environment = PrivateEnvironment(scratch);
   environment.insert("BRIXVIEW_EXIT_AFTER_START", "1");
+  return RunProgram(xvfbRun, QStringList{"-a", "-s", "-screen 0 1280x1024x24"} + command,
+                    environment);
+}
+
+TEST(BrixviewProgram, OpensATableUnderAVirtualDisplayAndClosesCleanly) {
+  const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+  if (xvfbRun.isEmpty()) GTEST_SKIP() << kNoVirtualDisplay;
   const QString table = QStringLiteral(BRIX_SOURCE_DIR "/examples/trees.tbl");
-  const Finished finished =
-      RunProgram(xvfbRun, {"-a", "-s", "-screen 0 1280x1024x24", kBrixview, table}, environment);
+  const Finished finished = RunUnderVirtualDisplay(xvfbRun, {kBrixview, table});
   EXPECT_EQ(finished.exitCode, 0) << finished.err.toStdString();
   EXPECT_EQ(finished.out, "Data - " + table + "\n");
   EXPECT_LT(finished.ms, 15000);
@@ -81,13 +89,8 @@ const QString kMainJob = QStringLiteral(BRIX_SOURCE_DIR "/tools/main-job.sh");
 
 TEST(MainJob, WithADisplayOpensTheWorkbenchOnAnExampleWithNames) {
   const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-  if (xvfbRun.isEmpty())
-    GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): brixview not started";
-  QTemporaryDir scratch;
-  QProcessEnvironment environment = PrivateEnvironment(scratch);
-  environment.insert("BRIXVIEW_EXIT_AFTER_START", "1");
-  const Finished job = RunProgram(
-      xvfbRun, {"-a", "-s", "-screen 0 1280x1024x24", "sh", kMainJob, BRIX_BIN_DIR}, environment);
+  if (xvfbRun.isEmpty()) GTEST_SKIP() << kNoVirtualDisplay;
+  const Finished job = RunUnderVirtualDisplay(xvfbRun, {"sh", kMainJob, BRIX_BIN_DIR});
   EXPECT_EQ(job.exitCode, 0) << job.err.toStdString();
   EXPECT_TRUE(job.out.endsWith("Data - " BRIX_SOURCE_DIR "/examples/named/va_deaths.csv\n"))
       << job.out.toStdString();
