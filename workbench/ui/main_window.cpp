@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 
 #include "workbench/core/errors.h"
 #include "workbench/core/settings_store.h"
+#include "workbench/core/table_file.h"
 #include "workbench/core/window_texts.h"
 #include "workbench/ui/action_icons.h"
 #include "workbench/ui/child_window.h"
@@ -35,6 +37,7 @@ MainWindow::MainWindow(Prompter& prompter, core::SettingsStore& settings,
     : QMainWindow(parent),
       prompter_(prompter),
       settings_(settings),
+      recentFiles_(settings, [](const QString& file) { return QFileInfo(file).isFile(); }),
       programDir_(programDir),
       options_(core::LoadPlotOptions(settings)),
       mdiArea_(new QMdiArea) {
@@ -45,6 +48,7 @@ MainWindow::MainWindow(Prompter& prompter, core::SettingsStore& settings,
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea_->setAccessibleName(tr("Windows"));
   setCentralWidget(mdiArea_);
+  setAcceptDrops(true);
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::updateMenuItems);
 
   createActions();
@@ -100,6 +104,7 @@ void MainWindow::createMenus() {
   windowMenu_ = menu(QStringLiteral("WindowMenu"));
   windowMenuCommands_ = windowMenu_->actions().size();
   connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
+  createRecentMenu();
 }
 
 void MainWindow::createToolBars() {
@@ -171,6 +176,10 @@ core::ActiveChild MainWindow::activeChildState() const {
     state.pointsShown = plot->pointsShown();
     state.arrowsShown = plot->arrowsShown();
   }
+  if (TableWindow* table = activeTable()) {
+    state.canUndo = table->canUndo();
+    state.canRedo = table->canRedo();
+  }
   return state;
 }
 
@@ -196,6 +205,7 @@ QMdiSubWindow* MainWindow::addChild(ChildWindow* child) {
   // Closing the last child activates none, which also updates the commands; closing another
   // one changes the child count.
   connect(sub, &QObject::destroyed, this, &MainWindow::updateMenuItems, Qt::QueuedConnection);
+  connect(child, &ChildWindow::commandsChanged, this, &MainWindow::updateMenuItems);
   child->show();
   mdiArea_->setActiveSubWindow(sub);
   updateMenuItems();
@@ -205,6 +215,8 @@ QMdiSubWindow* MainWindow::addChild(ChildWindow* child) {
 void MainWindow::runGuarded(const std::function<void()>& command) {
   try {
     command();
+  } catch (const core::ETableReadError& error) {
+    prompter_.showError(core::ReadErrorText(error));
   } catch (const core::EBrixError& error) {
     prompter_.showError(error.message());
   } catch (const std::exception& error) {

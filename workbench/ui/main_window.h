@@ -10,6 +10,7 @@
 #include "workbench/core/commands.h"
 #include "workbench/core/menu_state.h"
 #include "workbench/core/options.h"
+#include "workbench/core/recent_files.h"
 #include "workbench/core/workbench.h"
 
 class QAction;
@@ -61,8 +62,11 @@ class MainWindow : public QMainWindow {
   void startUp();
   // A new empty table window.
   TableWindow* newTable();
-  // A table window for the file, or an error (no window stays open).
+  // A table window for the file, or an error (no window stays open). The file goes to the top
+  // of the recent files.
   TableWindow* openTable(const QString& path);
+  // Opens each file as a table; a file that fails shows its error and the others still open.
+  void openTables(const QStringList& paths);
 
  public slots:
   // Enables and shows the commands for the active child window.
@@ -75,6 +79,9 @@ class MainWindow : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Files dropped from the desktop open as tables.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void createActions();
@@ -82,6 +89,9 @@ class MainWindow : public QMainWindow {
   template <typename Bar>
   void addEntries(Bar& bar, const QList<core::ActionId>& entries);
   void createMenus();
+  // The File menu's submenu of the files opened lately.
+  void createRecentMenu();
+  void updateRecentMenu();
   void createToolBars();
   void createStatusBar();
   void readSettings();
@@ -108,6 +118,8 @@ class MainWindow : public QMainWindow {
 
   // File commands.
   void openFromDialog();
+  // Shows the table window and keeps its file among the recent files when it is saved.
+  void addTable(TableWindow* window);
   void editOptions();
   // Edit and Run commands on the active table.
   void changeMarks(core::ActionId id);
@@ -130,6 +142,7 @@ class MainWindow : public QMainWindow {
 
   Prompter& prompter_;
   core::SettingsStore& settings_;
+  core::RecentFiles recentFiles_;
   QString programDir_;
   core::Workbench workbench_;
   core::PlotOptions options_;
@@ -138,6 +151,7 @@ class MainWindow : public QMainWindow {
   QList<QMenu*> menus_;
   QList<QToolBar*> toolBars_;
   QMenu* windowMenu_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
   qsizetype windowMenuCommands_ = 0;  // the Window menu's own entries, before the window list
   QStringList startFiles_;
   bool shown_ = false;

@@ -75,6 +75,8 @@ void MainWindow::showCorrelationsMatrix() {
 }
 
 void MainWindow::connectEditCommands() {
+  onActive(ActionId::EditUndo, &MainWindow::activeTable, &TableWindow::undo);
+  onActive(ActionId::EditRedo, &MainWindow::activeTable, &TableWindow::redo);
   onActive(ActionId::EditCut, &MainWindow::activeTable, &TableWindow::cut);
   onActive(ActionId::EditCopy, &MainWindow::activeTable, &TableWindow::copy);
   onActive(ActionId::EditPaste, &MainWindow::activeTable, &TableWindow::paste);

@@ -27,6 +27,7 @@ class MainWindowTest : public testing::Test {
     for (const QString& program : core::PipelinePrograms())
       WriteBytes(dir.file("programs/") + program, "#!/bin/sh\n");
     window = std::make_unique<MainWindow>(prompter, settings, dir.file("programs"));
+    BeforeShow();
     QSignalSpy started(window.get(), &MainWindow::startUpFinished);
     window->show();
     ASSERT_TRUE(started.wait(5000));
@@ -39,6 +40,9 @@ class MainWindowTest : public testing::Test {
     EXPECT_TRUE(prompter.openNames.isEmpty());
     EXPECT_TRUE(prompter.optionsReplies.isEmpty());
   }
+
+  // What a test sets up between the window's creation and its start-up (the start files).
+  virtual void BeforeShow() {}
 
   void Trigger(core::ActionId id) { window->action(id)->trigger(); }
   // Lets closed windows go, so that the frame's list of children is current.

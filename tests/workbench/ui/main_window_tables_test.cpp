@@ -47,7 +47,8 @@ TEST_F(MainWindowTest, OpeningShowsTheTableOrTheLoadErrorWithoutAWindow) {
             QStringList{"An error has occured while reading the data file. Please check that "
                         "every line in the file has the same number of datums (a datum is "
                         "either a number or a word). Datums should be separated from each "
-                        "other by spaces or tabs."});
+                        "other by spaces or tabs.\n\nLine 2 has 2 datums, fewer than the 3 of "
+                        "line 1."});
 }
 
 TEST_F(MainWindowTest, CloseQueryOfAModifiedTable) {

@@ -14,7 +14,8 @@ namespace {
 
 using core::ActionId;
 
-// The command table as the user sees it; rule: "" always, A, E, T, P.
+// The command table as the user sees it; rule: "" always, A, E, T, P, U (an edit to undo),
+// R (an undone edit to redo).
 struct ActionRow {
   ActionId id;
   const char* caption;
@@ -33,6 +34,8 @@ const ActionRow kActions[] = {
     {ActionId::FilePrint, "&Print...", "Print", "Ctrl+P", "A"},
     {ActionId::FileOptions, "Op&tions...", "", "", ""},
     {ActionId::FileExit, "E&xit", "Exit", "", ""},
+    {ActionId::EditUndo, "&Undo", "Undo", "Ctrl+Z", "U"},
+    {ActionId::EditRedo, "&Redo", "Redo", "Ctrl+Shift+Z", "R"},
     {ActionId::EditCut, "Cu&t", "Cut", "Ctrl+X", "E"},
     {ActionId::EditCopy, "&Copy", "Copy", "Ctrl+C", "E"},
     {ActionId::EditPaste, "&Paste", "Paste", "Ctrl+V", "E"},
@@ -166,9 +169,10 @@ TEST_F(MainWindowTest, MenusAndToolbarsListTheirCommandsInOrder) {
     const char* name;
     const char* layout;
   } menuCases[] = {
-      {"FileMenu", "&New|&Open...|&Close|-|&Save|Save &As...|&Export Output...|-|&Copy All|"
-                   "&Print...|-|Op&tions...|-|E&xit"},
-      {"EditMenu", "Cu&t|&Copy|&Paste|-|T&oggle Variable Analysis|&Toggle Observation Analysis|-|"
+      {"FileMenu", "&New|&Open...|Open &Recent|&Close|-|&Save|Save &As...|&Export Output...|-|"
+                   "&Copy All|&Print...|-|Op&tions...|-|E&xit"},
+      {"EditMenu", "&Undo|&Redo|-|Cu&t|&Copy|&Paste|-|T&oggle Variable Analysis|"
+                   "&Toggle Observation Analysis|-|"
                    "Set Line for &Variable Names|Set Column for &Observation Names|"
                    "Set Column for O&bservation Colors|-|Add &Lines...|&Delete Lines...|"
                    "Add Columns...|D&elete Columns..."},
