@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "workbench/core/window_texts.h"
 #include "workbench/ui/about_box.h"
@@ -24,10 +25,23 @@ QString ChosenFile(QFileDialog& dialog) {
              : QString();
 }
 
+// The extension of a filter of one pattern, "Name (*.ext)"; otherwise the fallback.
+QString SuffixOfFilter(const QString& filter, const QString& fallback) {
+  static const QRegularExpression onePattern(QStringLiteral(R"(\(\*\.(\w+)\)$)"));
+  const QRegularExpressionMatch match = onePattern.match(filter);
+  return match.hasMatch() ? match.captured(1) : fallback;
+}
+
 void Configure(QFileDialog& dialog, const FileDialogSpec& spec) {
   if (!spec.title.isEmpty()) dialog.setWindowTitle(spec.title);
   dialog.setNameFilters(spec.filters);
   dialog.setDefaultSuffix(spec.defaultSuffix);
+  // A name typed without an extension takes the chosen filter's, so that the file's name tells
+  // its format.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog, fallback = spec.defaultSuffix](const QString& filter) {
+                     dialog.setDefaultSuffix(SuffixOfFilter(filter, fallback));
+                   });
 }
 
 }  // namespace
@@ -39,6 +53,12 @@ QString DialogPrompter::inputValue(const QString& caption, const QString& prompt
 
 void DialogPrompter::showError(const QString& message) {
   QMessageBox::critical(parent_, core::kProductTitle, message);
+}
+
+void DialogPrompter::showDetailedError(const QString& message, const QString& detail) {
+  QMessageBox box(QMessageBox::Critical, core::kProductTitle, message, QMessageBox::Ok, parent_);
+  box.setDetailedText(detail);
+  box.exec();
 }
 
 void DialogPrompter::showInformation(const QString& message) {

@@ -1,10 +1,12 @@
 // The brixview program itself: the workbench under a virtual display opens a table named on
-// its command line and closes cleanly; without any display the fast batch still runs.
+// its command line, runs it, exports the plot and closes cleanly; without any display the fast
+// batch still runs.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -49,19 +51,56 @@ Finished RunProgram(const QString& program, const QStringList& arguments,
   return finished;
 }
 
-TEST(BrixviewProgram, OpensATableUnderAVirtualDisplayAndClosesCleanly) {
+// brixview with the table under a virtual display, in the environment.
+Finished RunUnderVirtualDisplay(const QString& table, const QProcessEnvironment& environment) {
   const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-  if (xvfbRun.isEmpty())
-    GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): brixview not started";
+  return RunProgram(xvfbRun, {"-a", "-s", "-screen 0 1280x1024x24", kBrixview, table},
+                    environment);
+}
+
+bool HasVirtualDisplay() {
+  return !QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty();
+}
+
+const char* const kNoVirtualDisplay =
+    "xvfb-run is not installed (Debian package xvfb): brixview not started";
+
+TEST(BrixviewProgram, OpensATableUnderAVirtualDisplayAndClosesCleanly) {
+  if (!HasVirtualDisplay()) GTEST_SKIP() << kNoVirtualDisplay;
   QTemporaryDir scratch;
   QProcessEnvironment environment = PrivateEnvironment(scratch);
   environment.insert("BRIXVIEW_EXIT_AFTER_START", "1");
   const QString table = QStringLiteral(BRIX_SOURCE_DIR "/examples/trees.tbl");
-  const Finished finished = RunProgram(
-      xvfbRun, {"-a", "-s", "-screen 0 1280x1024x24", kBrixview, table}, environment);
+  const Finished finished = RunUnderVirtualDisplay(table, environment);
   EXPECT_EQ(finished.exitCode, 0) << finished.err.toStdString();
   EXPECT_EQ(finished.out, "Data - " + table + "\n");
   EXPECT_LT(finished.ms, 15000);
+}
+
+TEST(BrixviewProgram, RunsAndExportsUnderAVirtualDisplay) {
+  if (!HasVirtualDisplay()) GTEST_SKIP() << kNoVirtualDisplay;
+  QTemporaryDir scratch;
+  QProcessEnvironment environment = PrivateEnvironment(scratch);
+  environment.insert("BRIXVIEW_EXIT_AFTER_START", "1");
+  const QString prefix = scratch.filePath("trees.tbl");
+  environment.insert("BRIXVIEW_RUN_AFTER_START", prefix);
+  const QString table = QStringLiteral(BRIX_SOURCE_DIR "/examples/trees.tbl");
+  const Finished finished = RunUnderVirtualDisplay(table, environment);
+  EXPECT_EQ(finished.exitCode, 0) << finished.err.toStdString();
+  EXPECT_EQ(finished.out, "Data - " + table + "\nPlot 1 - " + table + "\nText 1 - " + table + "\n");
+  const struct {
+    const char* extension;
+    QByteArray start;
+  } files[] = {{".bmp", "BM"},
+               {".txt", "Observations Map\r\n"},
+               {".obs", " "},
+               {".var", " "},
+               {".coa", "0."}};
+  for (const auto& file : files) {
+    QFile exported(prefix + file.extension);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly)) << file.extension;
+    EXPECT_TRUE(exported.readAll().startsWith(file.start)) << file.extension;
+  }
 }
 
 TEST(BrixviewProgram, FastBatchRunsWithoutADisplay) {
