@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -99,27 +100,41 @@ class NoSettings : public core::SettingsStore {
   bool sync() override { return true; }
 };
 
+// The real dialogs, but errors go to standard error instead of a box that would wait.
+class ReportingPrompter : public ui::DialogPrompter {
+ public:
+  void showError(const QString& message) override { errors.append(message); }
+  void showDetailedError(const QString& message, const QString& detail) override {
+    errors.append(message + u'\n' + detail);
+  }
+  QStringList errors;
+};
+
 // The Run command of a shown main window on the table, up to its plot window painted on the
 // screen; each plot window is closed again before the next run.
 void BM_RunToPaintedPlot(benchmark::State& state) {
   QTemporaryDir work;
   qputenv("BRIXVIEW_WORKDIR", work.path().toLocal8Bit());
   NoSettings settings;
-  ui::DialogPrompter prompter;
+  ReportingPrompter prompter;
   ui::MainWindow window(prompter, settings, QStringLiteral(BRIX_BIN_DIR));
   prompter.setParent(&window);
-  window.workbench().InitWorkDir(QStringLiteral(BRIX_BIN_DIR));
+  window.resize(1000, 800);
+  window.show();
+  // The start-up sets up the work directory, then opens an empty table.
+  QEventLoop started;
+  QObject::connect(&window, &ui::MainWindow::startUpFinished, &started, &QEventLoop::quit);
+  started.exec();
   auto table = window.workbench().CreateTableWindow(QStringLiteral("big.tbl"));
   table->LoadFromText(BigTable());
   QMdiSubWindow* tableWindow = window.addChild(new ui::TableWindow(std::move(table), prompter));
-  window.resize(1000, 800);
-  window.show();
   QCoreApplication::processEvents();
   for (auto _ : state) {
     window.action(core::ActionId::Run)->trigger();
     ui::PlotWindow* plot = window.activePlot();
     if (!plot) {
-      state.SkipWithError("the run opened no plot");
+      const std::string why = "the run opened no plot: " + prompter.errors.join(u'\n').toStdString();
+      state.SkipWithError(why.c_str());
       break;
     }
     plot->repaint();
