@@ -50,6 +50,12 @@ void DialogPrompter::showError(const QString& message) {
   QMessageBox::critical(parent_, core::kProductTitle, message);
 }
 
+void DialogPrompter::showDetailedError(const QString& message, const QString& detail) {
+  QMessageBox box(QMessageBox::Critical, core::kProductTitle, message, QMessageBox::Ok, parent_);
+  box.setDetailedText(detail);
+  box.exec();
+}
+
 void DialogPrompter::showInformation(const QString& message) {
   QMessageBox::information(parent_, core::kProductTitle, message);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "workbench/core/plot_export.h"
 #include "workbench/core/table_format.h"
 
 namespace brixview::ui {
@@ -22,10 +23,9 @@ inline const FileDialogSpec kOpenTableDialog{
 inline const FileDialogSpec kSaveTableDialog{
     {}, {core::kDataTablesFilter, core::kSeparatedFilter, QStringLiteral("All File (*)")},
     QStringLiteral("tbl")};
-inline const FileDialogSpec kSavePlotDialog{
-    QStringLiteral("Save Plot As"),
-    {QStringLiteral("Bitmap Files (*.bmp)"), QStringLiteral("All Files (*)")},
-    QStringLiteral("bmp")};
+// The bitmap first, then the other formats a plot is saved in.
+inline const FileDialogSpec kSavePlotDialog{QStringLiteral("Save Plot As"),
+                                            core::PlotSaveFilters(), QStringLiteral("bmp")};
 inline const FileDialogSpec kSaveTextDialog{
     {}, {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")},
     QStringLiteral("txt")};

@@ -13,13 +13,15 @@
 #include <QToolBar>
 
 #include "workbench/core/errors.h"
+#include "workbench/core/run_driver.h"
 #include "workbench/core/settings_store.h"
 #include "workbench/core/table_file.h"
 #include "workbench/core/window_texts.h"
 #include "workbench/ui/action_icons.h"
 #include "workbench/ui/child_window.h"
-#include "workbench/ui/plot_commands.h"
+#include "workbench/ui/plot_window.h"
 #include "workbench/ui/prompter.h"
+#include "workbench/ui/run_progress.h"
 #include "workbench/ui/table_window.h"
 
 namespace brixview::ui {
@@ -41,6 +43,7 @@ MainWindow::MainWindow(Prompter& prompter, core::SettingsStore& settings,
       programDir_(programDir),
       options_(core::LoadPlotOptions(settings)),
       mdiArea_(new QMdiArea) {
+  workbench_.SetTimeLimitMs(core::PipelineTimeLimitSeconds(settings) * 1000);
   setWindowTitle(core::kProductTitle);
   setWindowIcon(AppIcon());
   setObjectName(QStringLiteral("MainForm"));
@@ -155,10 +158,8 @@ TableWindow* MainWindow::activeTable() const {
   return qobject_cast<TableWindow*>(activeChild());
 }
 
-PlotCommands* MainWindow::activePlot() const {
-  ChildWindow* child = activeChild();
-  return child && child->kind() == core::ChildKind::Plot ? dynamic_cast<PlotCommands*>(child)
-                                                         : nullptr;
+PlotWindow* MainWindow::activePlot() const {
+  return qobject_cast<PlotWindow*>(activeChild());
 }
 
 QList<ChildWindow*> MainWindow::children() const {
@@ -172,7 +173,7 @@ core::ActiveChild MainWindow::activeChildState() const {
   core::ActiveChild state;
   state.childCount = static_cast<int>(mdiArea_->subWindowList().size());
   if (ChildWindow* child = activeChild()) state.kind = child->kind();
-  if (PlotCommands* plot = activePlot()) {
+  if (PlotWindow* plot = activePlot()) {
     state.pointsShown = plot->pointsShown();
     state.arrowsShown = plot->arrowsShown();
   }
@@ -217,6 +218,11 @@ void MainWindow::runGuarded(const std::function<void()>& command) {
     command();
   } catch (const core::ETableReadError& error) {
     prompter_.showError(core::ReadErrorText(error));
+  } catch (const core::ERunFailed& failure) {
+    if (failure.detail().isEmpty())
+      prompter_.showError(failure.message());
+    else
+      prompter_.showDetailedError(failure.message(), failure.detail());
   } catch (const core::EBrixError& error) {
     prompter_.showError(error.message());
   } catch (const std::exception& error) {
@@ -238,6 +244,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // A run in progress is cancelled from its progress dialog, not by closing under it.
+  if (RunInProgress()) {
+    event->ignore();
+    return;
+  }
   // Every child is asked before any closes; one Cancel keeps them all.
   for (ChildWindow* child : children()) {
     if (!child->queryClose()) {

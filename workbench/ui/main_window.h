@@ -7,9 +7,11 @@
 #include <functional>
 #include <memory>
 
+#include "workbench/core/clock.h"
 #include "workbench/core/commands.h"
 #include "workbench/core/menu_state.h"
 #include "workbench/core/options.h"
+#include "workbench/core/pipeline_process.h"
 #include "workbench/core/recent_files.h"
 #include "workbench/core/workbench.h"
 
@@ -26,7 +28,7 @@ class SettingsStore;
 namespace brixview::ui {
 
 class ChildWindow;
-class PlotCommands;
+class PlotWindow;
 class Prompter;
 class TableWindow;
 
@@ -47,12 +49,15 @@ class MainWindow : public QMainWindow {
   const core::PlotOptions& plotOptions() const { return options_; }
   // The tables to open at start instead of a new empty one.
   void setStartFiles(const QStringList& files) { startFiles_ = files; }
+  // What the Run command starts the pipeline with and times it by: by default the real
+  // process and the system's clock. Both must outlive the window.
+  void setPipeline(core::PipelineLauncher& launcher, const core::Clock& clock);
 
   ChildWindow* activeChild() const;
   // The active table window (data table or correlations matrix), or null.
   TableWindow* activeTable() const;
-  // The active plot window's commands, or null.
-  PlotCommands* activePlot() const;
+  // The active plot window, or null.
+  PlotWindow* activePlot() const;
   QList<ChildWindow*> children() const;
   // Puts a child window into the frame and shows it; it becomes the active window.
   QMdiSubWindow* addChild(ChildWindow* child);
@@ -124,15 +129,16 @@ class MainWindow : public QMainWindow {
   // Edit and Run commands on the active table.
   void changeMarks(core::ActionId id);
   void changeLinesOrColumns(core::ActionId id);
-  // The Run command on a table: for now the extent check; the run itself needs plot windows.
-  void runAnalysis();
   void showCorrelationsMatrix();
+  // Run on the active table: the pipeline behind a progress dialog, then a new plot window.
+  void runAnalysis();
+  // Export Output... of the active plot: the export dialog, then the files.
+  void exportOutput();
   // View commands on the active plot.
   void toggleMap(bool observations);
   void toggleLabels();
   void askPlotNumber(core::ActionId id);
   void toggleProportionalArrows();
-  void resizeAsRectangle();
   void produceTextOutput();
   // Window commands.
   void tileWindows(bool oneAboveTheOther);
@@ -155,6 +161,12 @@ class MainWindow : public QMainWindow {
   qsizetype windowMenuCommands_ = 0;  // the Window menu's own entries, before the window list
   QStringList startFiles_;
   bool shown_ = false;
+  core::QProcessLauncher processLauncher_;
+  core::SteadyClock steadyClock_;
+  core::PipelineLauncher* launcher_ = &processLauncher_;
+  const core::Clock* clock_ = &steadyClock_;
+  // The export dialog's check box keeps its state from one export to the next.
+  bool exportOnlyMachineReadable_ = false;
 };
 
 }  // namespace brixview::ui

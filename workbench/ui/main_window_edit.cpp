@@ -1,7 +1,6 @@
-// The main window's Edit and Run commands on the active table.
+// The main window's Edit commands and the correlations matrix on the active table.
 #include <QAction>
 
-#include "workbench/core/run_driver.h"
 #include "workbench/core/table_commands.h"
 #include "workbench/core/table_form.h"
 #include "workbench/core/table_model.h"
@@ -60,12 +59,6 @@ void MainWindow::changeLinesOrColumns(ActionId id) {
         }
       },
       cell.y(), cell.x());
-}
-
-void MainWindow::runAnalysis() {
-  TableWindow* window = activeTable();
-  if (!window || window->kind() != core::ChildKind::Table) return;
-  core::CheckAnalysisExtent(window->table());
 }
 
 void MainWindow::showCorrelationsMatrix() {

@@ -15,7 +15,6 @@
 #include "workbench/ui/child_window.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/main_window.h"
-#include "workbench/ui/plot_commands.h"
 #include "workbench/ui/prompter.h"
 #include "workbench/ui/table_window.h"
 
@@ -94,7 +93,7 @@ void MainWindow::connectFileCommands() {
   onTriggered(ActionId::FileClose, [this] { mdiArea_->closeActiveSubWindow(); });
   onActive(ActionId::FileSave, &MainWindow::activeChild, &ChildWindow::save);
   onActive(ActionId::FileSaveAs, &MainWindow::activeChild, &ChildWindow::saveAs);
-  onActive(ActionId::FileSaveAnalysisOutput, &MainWindow::activePlot, &PlotCommands::exportOutput);
+  onTriggered(ActionId::FileSaveAnalysisOutput, [this] { exportOutput(); });
   onActive(ActionId::FileCopyAll, &MainWindow::activeChild, &ChildWindow::copyAll);
   onActive(ActionId::FilePrint, &MainWindow::activeChild, &ChildWindow::print);
   onTriggered(ActionId::FileOptions, [this] { editOptions(); });

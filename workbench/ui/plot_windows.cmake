@@ -1,6 +1,7 @@
 # brixview_plot_ui: the drawing of a plot (QtGui only: screen, bitmap, SVG, PDF, printer), the
-# plot window, the text output window and the wait of the Run command.
+# child windows' base, the plot window, the text output window and the wait of the Run command.
 add_library(brixview_plot_ui STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/child_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plot_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plot_paint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plot_render.cpp

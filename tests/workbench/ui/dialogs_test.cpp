@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -162,6 +163,37 @@ TEST(DialogPrompter, MessageBoxesReturnTheAnswerClicked) {
   AnswerMessageBox("OK", &shown);
   prompter.showError("The maximum number of lines is 250.");
   EXPECT_EQ(shown, "The maximum number of lines is 250.");
+}
+
+TEST(DialogPrompter, ErrorBoxOffersTheDetailedText) {
+  DialogPrompter prompter;
+  QString detail;
+  WhenModalShown([&detail](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    ASSERT_NE(box, nullptr);
+    detail = box->detailedText();
+    box->accept();
+  });
+  prompter.showDetailedError("An error has occured during the calculation: x.", "korva: no memory");
+  EXPECT_EQ(detail, "korva: no memory");
+}
+
+TEST(DialogPrompter, ANameTypedWithoutExtensionTakesTheChosenFilters) {
+  core::ScratchDir dir;
+  DialogPrompter prompter;
+  const auto answer = [](int filter) {
+    WhenModalShown([filter](QWidget* dialog) {
+      auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+      types->setCurrentIndex(filter);
+      emit types->textActivated(types->currentText());  // as when the user picks it
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText("map");
+      qobject_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept
+    });
+  };
+  answer(1);
+  EXPECT_EQ(prompter.saveFileName(kSavePlotDialog, dir.file("x")), dir.file("map.png"));
+  answer(4);  // All Files: the dialog's own default, the bitmap
+  EXPECT_EQ(prompter.saveFileName(kSavePlotDialog, dir.file("x")), dir.file("map.bmp"));
 }
 
 TEST(DialogPrompter, OptionsDialogGivesItsFieldsOnlyAfterOk) {

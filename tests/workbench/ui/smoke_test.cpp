@@ -1,6 +1,6 @@
 // The brixview program itself: the workbench under a virtual display opens a table named on
-// its command line and closes cleanly; without any display the fast batch still runs; and the
-// main job of ./run.sh with a display and without one.
+// its command line, runs it, exports the plot and closes cleanly; without any display the fast
+// batch still runs; and the main job of ./run.sh with a display and without one.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -55,11 +55,13 @@ const char* const kNoVirtualDisplay =
     "xvfb-run is not installed (Debian package xvfb): brixview not started";
 
 // The command under xvfb-run, with the start-up hook: brixview lists its windows' captions once
-// it has started, then closes.
-Finished RunUnderVirtualDisplay(const QString& xvfbRun, const QStringList& command) {
+// it has started, then closes. With a prefix it first runs the table and exports its plot there.
+Finished RunUnderVirtualDisplay(const QString& xvfbRun, const QStringList& command,
+                                const QString& exportPrefix = {}) {
   QTemporaryDir scratch;
   QProcessEnvironment environment = PrivateEnvironment(scratch);
   environment.insert("BRIXVIEW_EXIT_AFTER_START", "1");
+  if (!exportPrefix.isEmpty()) environment.insert("BRIXVIEW_RUN_AFTER_START", exportPrefix);
   return RunProgram(xvfbRun, QStringList{"-a", "-s", "-screen 0 1280x1024x24"} + command,
                     environment);
 }
@@ -72,6 +74,30 @@ TEST(BrixviewProgram, OpensATableUnderAVirtualDisplayAndClosesCleanly) {
   EXPECT_EQ(finished.exitCode, 0) << finished.err.toStdString();
   EXPECT_EQ(finished.out, "Data - " + table + "\n");
   EXPECT_LT(finished.ms, 15000);
+}
+
+TEST(BrixviewProgram, RunsAndExportsUnderAVirtualDisplay) {
+  const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+  if (xvfbRun.isEmpty()) GTEST_SKIP() << kNoVirtualDisplay;
+  QTemporaryDir exports;
+  const QString prefix = exports.filePath("trees.tbl");
+  const QString table = QStringLiteral(BRIX_SOURCE_DIR "/examples/trees.tbl");
+  const Finished finished = RunUnderVirtualDisplay(xvfbRun, {kBrixview, table}, prefix);
+  EXPECT_EQ(finished.exitCode, 0) << finished.err.toStdString();
+  EXPECT_EQ(finished.out, "Data - " + table + "\nPlot 1 - " + table + "\nText 1 - " + table + "\n");
+  const struct {
+    const char* extension;
+    QByteArray start;
+  } files[] = {{".bmp", "BM"},
+               {".txt", "Observations Map\r\n"},
+               {".obs", " "},
+               {".var", " "},
+               {".coa", "0."}};
+  for (const auto& file : files) {
+    QFile exported(prefix + file.extension);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly)) << file.extension;
+    EXPECT_TRUE(exported.readAll().startsWith(file.start)) << file.extension;
+  }
 }
 
 TEST(BrixviewProgram, FastBatchRunsWithoutADisplay) {
