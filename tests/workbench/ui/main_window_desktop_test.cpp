@@ -15,6 +15,8 @@
 #include "workbench/core/recent_files.h"
 #include "workbench/core/run_driver.h"
 #include "workbench/core/table_model.h"
+#include "workbench/ui/plot_canvas.h"
+#include "workbench/ui/plot_window.h"
 
 namespace brixview::ui {
 namespace {
@@ -138,12 +140,17 @@ TEST_F(DesktopTest, CtrlZZoomsOutOnAPlotAndUndoesOnATable) {
   QApplication::setActiveWindow(window.get());
   TableWindow* table = window->activeTable();
   table->model().setData(table->model().IndexOfCell(1, 1), "7");
-  StandInPlot* plot = AddPlot();
+  PlotWindow* plot = AddPlot();
+  auto* canvas = plot->findChild<PlotCanvas*>();
+  QTest::mousePress(canvas, Qt::LeftButton, {}, {50, 50});
+  QTest::mouseMove(canvas, {150, 150});
+  QTest::mouseRelease(canvas, Qt::LeftButton, {}, {150, 150});
+  ASSERT_TRUE(plot->scene().Zoomed());
   EXPECT_FALSE(Enabled(ActionId::EditUndo));
   EXPECT_TRUE(Enabled(ActionId::ViewZoomOut));
   plot->setFocus();
   CtrlZ(plot);
-  EXPECT_EQ(plot->calls, QStringList{"zoomOut"});
+  EXPECT_FALSE(plot->scene().Zoomed());
   EXPECT_EQ(table->table().Cell(1, 1), "7");
 
   window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(table->parentWidget()));
@@ -152,7 +159,6 @@ TEST_F(DesktopTest, CtrlZZoomsOutOnAPlotAndUndoesOnATable) {
   table->view()->setFocus();
   CtrlZ(table->view());
   EXPECT_EQ(table->table().Cell(1, 1), "");
-  EXPECT_EQ(plot->calls, QStringList{"zoomOut"});
 }
 
 // A spreadsheet's export, double-clicked (the launcher runs "brixview FILE"), opens with its
