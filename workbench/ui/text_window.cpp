@@ -13,21 +13,10 @@
 #include "workbench/core/window_captions.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/plot_window.h"
+#include "workbench/ui/print_font.h"
 #include "workbench/ui/prompter.h"
 
 namespace brixview::ui {
-
-namespace {
-
-QFont TwoPointsLarger(QFont font) {
-  if (font.pointSizeF() > 0)
-    font.setPointSizeF(font.pointSizeF() + 2);
-  else
-    font.setPixelSize(font.pixelSize() + 3);
-  return font;
-}
-
-}  // namespace
 
 TextWindow::TextWindow(const QString& caption, const QStringList& lines, Prompter& prompter,
                        QWidget* parent)
@@ -47,8 +36,8 @@ TextWindow::TextWindow(const QString& caption, const QStringList& lines, Prompte
 }
 
 TextWindow* TextWindow::forPlot(const PlotWindow& plot, int plotCount, Prompter& prompter) {
-  return new TextWindow(core::TextWindowCaption(plot.windowTitle(), plotCount),
-                        plot.textReport(), prompter);
+  return new TextWindow(core::TextWindowCaption(plot.windowTitle(), plotCount), plot.textReport(),
+                        prompter);
 }
 
 void TextWindow::setCaption(const QString& caption) {
