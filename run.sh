@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs the main job.
+# Installs what is missing, builds, and runs the main job: the workbench on an example table
+# when there is a display, else the full batch on a copy of the examples (tools/main-job.sh).
 set -eu
 cd "$(dirname "$0")"
 sh tools/ensure-packages.sh

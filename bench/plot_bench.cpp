@@ -1,20 +1,26 @@
 // Drawing a plot of 200 labelled points and 30 labelled arrows, as a repaint does it: the
 // layout with its label places, the painting, and both together, into a 600 x 600 image; and
-// the Run command on a 200 x 30 table with the real pipeline, up to the painted plot window.
+// the Run command of the main window on a 200 x 30 table with the real pipeline, up to the
+// painted plot window.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include "bench/bench_support.h"
-#include "workbench/core/clock.h"
-#include "workbench/core/pipeline_process.h"
 #include "workbench/core/plot_scene.h"
+#include "workbench/core/settings_store.h"
+#include "workbench/ui/dialog_prompter.h"
+#include "workbench/ui/main_window.h"
 #include "workbench/ui/plot_paint.h"
 #include "workbench/ui/plot_window.h"
-#include "workbench/ui/run_progress.h"
+#include "workbench/ui/table_window.h"
 
 namespace {
 
@@ -86,20 +92,57 @@ QString BigTable() {
   return text;
 }
 
+// No stored settings: the defaults, as on a first start.
+class NoSettings : public core::SettingsStore {
+ public:
+  QVariant value(const QString&) const override { return {}; }
+  void setValue(const QString&, const QVariant&) override {}
+  bool sync() override { return true; }
+};
+
+// The real dialogs, but errors go to standard error instead of a box that would wait.
+class ReportingPrompter : public ui::DialogPrompter {
+ public:
+  void showError(const QString& message) override { errors.append(message); }
+  void showDetailedError(const QString& message, const QString& detail) override {
+    errors.append(message + u'\n' + detail);
+  }
+  QStringList errors;
+};
+
+// The Run command of a shown main window on the table, up to its plot window painted on the
+// screen; each plot window is closed again before the next run.
 void BM_RunToPaintedPlot(benchmark::State& state) {
   QTemporaryDir work;
   qputenv("BRIXVIEW_WORKDIR", work.path().toLocal8Bit());
-  core::Workbench workbench;
-  workbench.InitWorkDir(QStringLiteral(BRIX_BIN_DIR));
-  const auto table = workbench.CreateTableWindow(QStringLiteral("big.tbl"));
+  NoSettings settings;
+  ReportingPrompter prompter;
+  ui::MainWindow window(prompter, settings, QStringLiteral(BRIX_BIN_DIR));
+  prompter.setParent(&window);
+  window.resize(1000, 800);
+  window.show();
+  // The start-up sets up the work directory, then opens an empty table.
+  QEventLoop started;
+  QObject::connect(&window, &ui::MainWindow::startUpFinished, &started, &QEventLoop::quit);
+  started.exec();
+  auto table = window.workbench().CreateTableWindow(QStringLiteral("big.tbl"));
   table->LoadFromText(BigTable());
-  core::QProcessLauncher launcher;
-  const core::SteadyClock clock;
+  QMdiSubWindow* tableWindow = window.addChild(new ui::TableWindow(std::move(table), prompter));
+  QCoreApplication::processEvents();
   for (auto _ : state) {
-    std::optional<core::Plot> plot =
-        ui::RunWithProgress(nullptr, workbench, *table, launcher, clock);
-    ui::PlotWindow window(std::move(*plot), {});
-    benchmark::DoNotOptimize(window.grab());
+    window.action(core::ActionId::Run)->trigger();
+    ui::PlotWindow* plot = window.activePlot();
+    if (!plot) {
+      const std::string why = "the run opened no plot: " + prompter.errors.join(u'\n').toStdString();
+      state.SkipWithError(why.c_str());
+      break;
+    }
+    plot->repaint();
+    state.PauseTiming();
+    window.mdiArea()->closeActiveSubWindow();
+    window.mdiArea()->setActiveSubWindow(tableWindow);
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_RunToPaintedPlot)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,50 +1,39 @@
 #!/bin/sh
-# The main job, run by ./run.sh: the fast batch of the workbench on the example
-# tables (each analysed through trel, korva and fendex, its results exported
-# beside it), then the console pipeline alone on every example's ready-made
-# input, the tables with names included.
-# Usage: main-job.sh PROGRAM-DIRECTORY
+# The main job, run by ./run.sh. With a display (DISPLAY or WAYLAND_DISPLAY set): the
+# workbench, opened on an example table whose names are already marked, so that Run (Ctrl+R)
+# maps it at once. Without one, or when no window can be opened: the full batch of the
+# workbench on a copy of the example tables, each analysed through trel, korva and fendex, with
+# its map (.bmp), text report (.txt) and machine-readable files (.obs, .var, .coa) beside it.
+# Usage: main-job.sh PROGRAM-DIRECTORY [BATCH-DIRECTORY]
+# BATCH-DIRECTORY (default: out/examples in the source tree) receives the copy of the tables.
 set -u
 bin=$(CDPATH='' cd -- "$1" && pwd) || exit 2
-examples=$(CDPATH='' cd -- "$(dirname -- "$0")/../examples" && pwd) || exit 2
+root=$(CDPATH='' cd -- "$(dirname -- "$0")/.." && pwd) || exit 2
+examples=$root/examples
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  table=$examples/named/va_deaths.csv
+  echo "The workbench, on $table: Run (Ctrl+R) maps it."
+  "$bin/brixview" "$table" && exit 0
+  echo "The workbench could not open its window; the full batch instead."
+fi
+
+batch=${2:-$root/out/examples}
+mkdir -p -- "$batch" || exit 2
+rm -f -- "$batch"/*.tbl "$batch"/*.tbl.*
+cp -- "$examples"/*.tbl "$batch/" || exit 2
 work=$(mktemp -d) || exit 2
 trap 'rm -rf -- "$work"' EXIT
-status=0
 
-# One line from a pipeline output: points, alienation, arrows and average.
-summarise() {
-  tr -d '\r' <"$1" | awk -v name="$2" '
-    /Number of variables/ && !n { n = $NF }
-    /Coefficient of Alienation/ && !k { k = $NF }
-    $1 == "VARIABLES" { m = $2 }
-    $1 == "AVERAGE" { average = $2 }
-    m && NF == 3 && $1 ~ /^[0-9]+$/ { directions = directions sprintf(" %.0f", $3) }
-    END {
-      printf "  %s: %s observations mapped (alienation %s); %s variable arrows, directions in degrees%s; average correlation %s\n",
-        name, n, k, m, directions, average
-    }'
-}
-
-echo "Fast batch of the workbench on the tables of examples/ (a copy in $work/batch):"
-mkdir "$work/batch" && cp -- "$examples"/*.tbl "$work/batch/"
-BRIXVIEW_WORKDIR="$work/brixview/" "$bin/brixview" -fastbatch "$work/batch" || status=1
-for coa in "$work/batch"/*.tbl.coa; do
-  [ -f "$coa" ] || continue
-  table=${coa%.coa}
-  printf '  %s: alienation %s; %s lines in .obs (points, then the centre of gravity), %s arrows in .var\n' \
-    "$(basename -- "$table")" "$(tr -d '\r' <"$coa")" \
-    "$(wc -l <"$table.obs" | tr -d ' ')" "$(wc -l <"$table.var" | tr -d ' ')"
-done
-
-echo "Console pipeline (trel, korva, fendex) on every example's input:"
-for input in "$examples"/*.in "$examples"/named/*.in; do
-  name=$(basename -- "$input" .in)
-  cp -- "$input" "${input%.in}.dsk" "$work/"
-  if sh "$bin/brixel.sh" "$work/$name" "$work/" "" 2>/dev/null; then
-    summarise "$work/$name.out" "$name"
+echo "The full batch of the workbench on a copy of the example tables:"
+BRIXVIEW_WORKDIR="$work/" "$bin/brixview" -fullbatch "$batch" </dev/null
+status=$?
+for table in "$batch"/*.tbl; do
+  if [ -f "$table.bmp" ] && [ -f "$table.txt" ]; then
+    printf '  %s\n    map:    %s\n    report: %s\n' "$(basename -- "$table")" "$table.bmp" \
+      "$table.txt"
   else
-    echo "  $name: the pipeline failed:"
-    tr -d '\r' <"$work/$name.out" | sed -n '/^brixel.sh:/,$p' | sed 's/^/    /'
+    printf '  %s: not analysed\n' "$(basename -- "$table")"
     status=1
   fi
 done

@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include "workbench/core/errors.h"
+#include "workbench/core/options.h"
 #include "workbench/core/pipeline_process.h"
 #include "workbench/core/plot_export.h"
 #include "workbench/core/plot_layout.h"
@@ -21,9 +22,9 @@ using namespace brixview::core;
 namespace {
 
 // The ".bmp" of a new plot window's size and the ".txt", written before the fast batch's files.
-ExtraExport PlotFiles(const PlotDefaults& defaults) {
-  return [defaults](const Plot& plot, const QString& prefix) {
-    const PlotScene scene = SceneOfRun(plot.result, defaults);
+ExtraExport PlotFiles(const PlotOptions& options) {
+  return [options](const Plot& plot, const QString& prefix) {
+    const PlotScene scene = SceneOfRun(plot.result, options);
     ExportPresentation(
         prefix,
         [&scene] {
@@ -80,7 +81,7 @@ int RunFullBatch(int argc, char* argv[], const QString& directory) {
   SetApplicationNames();
   QTextStream out(stdout);
   QTextStream err(stderr);
-  return RunBatchProgram(directory, out, err, PlotFiles(ReadPlotDefaults(UserSettings())));
+  return RunBatchProgram(directory, out, err, PlotFiles(LoadPlotOptions(UserSettings())));
 }
 
 }  // namespace brixview::app

@@ -8,6 +8,7 @@
 #include <QTextStream>
 
 #include "workbench/app/batch_program.h"
+#include "workbench/app/test_hooks.h"
 #include "workbench/core/batch.h"
 #include "workbench/core/errors.h"
 #include "workbench/core/pipeline_process.h"
@@ -48,17 +49,6 @@ bool HasDisplay() {
          qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
-// Test hook: with $BRIXVIEW_EXIT_AFTER_START set, the program lists its child windows' captions
-// on standard output once it has started, then closes its main window as a user would.
-void ExitAfterStart(MainWindow& window) {
-  QObject::connect(&window, &MainWindow::startUpFinished, &window, [&window] {
-    QTextStream out(stdout);
-    for (brixview::ui::ChildWindow* child : window.children()) out << child->windowTitle() << '\n';
-    out.flush();
-    window.close();
-  });
-}
-
 int Interactive(int argc, char* argv[], const StartRequest& request) {
   if (!HasDisplay()) {
     QTextStream(stderr) << "brixview: the workbench needs a graphical display; "
@@ -80,7 +70,7 @@ int Interactive(int argc, char* argv[], const StartRequest& request) {
   MainWindow window(prompter, settings, QCoreApplication::applicationDirPath());
   prompter.setParent(&window);
   window.setStartFiles(request.files);
-  if (qEnvironmentVariableIsSet("BRIXVIEW_EXIT_AFTER_START")) ExitAfterStart(window);
+  brixview::app::ConnectTestHooks(window);
   window.show();
   return app.exec();
 }

@@ -11,6 +11,8 @@ constexpr Condition kA = Condition::AnyChild;
 constexpr Condition kE = Condition::Editable;
 constexpr Condition kT = Condition::Table;
 constexpr Condition kP = Condition::Plot;
+constexpr Condition kU = Condition::Undo;
+constexpr Condition kR = Condition::Redo;
 
 }  // namespace
 
@@ -26,6 +28,10 @@ const QList<ActionSpec>& ActionSpecs() {
       {FilePrint, "FilePrint", "&Print...", "Print", "Ctrl+P", kA, false},
       {FileOptions, "FileOptions", "Op&tions...", "", "", kAlways, false},
       {FileExit, "FileExit", "E&xit", "Exit", "", kAlways, false},
+      // Undo shares Ctrl+Z with Zoom Out: one needs a table window, the other a plot, so the
+      // two are never enabled together.
+      {EditUndo, "EditUndo", "&Undo", "Undo", "Ctrl+Z", kU, false},
+      {EditRedo, "EditRedo", "&Redo", "Redo", "Ctrl+Shift+Z", kR, false},
       {EditCut, "EditCut", "Cu&t", "Cut", "Ctrl+X", kE, false},
       {EditCopy, "EditCopy", "&Copy", "Copy", "Ctrl+C", kE, false},
       {EditPaste, "EditPaste", "&Paste", "Paste", "Ctrl+V", kE, false},
@@ -81,9 +87,10 @@ const QList<BarSpec>& MenuBars() {
        {FileNew, FileOpen, FileClose, Separator, FileSave, FileSaveAs, FileSaveAnalysisOutput,
         Separator, FileCopyAll, FilePrint, Separator, FileOptions, Separator, FileExit}},
       {"&Edit", "EditMenu", kE,
-       {EditCut, EditCopy, EditPaste, Separator, EditToggleVariable, EditToggleObservation,
-        Separator, EditVariableNames, EditObservationNames, EditObservationColors, Separator,
-        EditAddLines, EditDeleteLines, EditAddColumns, EditDeleteColumns}},
+       {EditUndo, EditRedo, Separator, EditCut, EditCopy, EditPaste, Separator,
+        EditToggleVariable, EditToggleObservation, Separator, EditVariableNames,
+        EditObservationNames, EditObservationColors, Separator, EditAddLines, EditDeleteLines,
+        EditAddColumns, EditDeleteColumns}},
       {"&Run", "RunMenu", kE, {Run, Separator, RunCorrelationsMatrix}},
       {"&View", "ViewMenu", kP,
        {ViewHideObservations, ViewHideVariables, ViewHideLabels, Separator, ViewTitleAndFooter,

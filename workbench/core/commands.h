@@ -21,6 +21,8 @@ enum class ActionId {
   FilePrint,
   FileOptions,
   FileExit,
+  EditUndo,
+  EditRedo,
   EditCut,
   EditCopy,
   EditPaste,
@@ -62,6 +64,8 @@ enum class Condition {
   Editable,  // the active child is a data table or a correlations matrix
   Table,     // the active child is a data table
   Plot,      // the active child is a plot
+  Undo,      // the active child is a table window with an edit to undo
+  Redo,      // the active child is a table window with an undone edit to redo
 };
 
 struct ActionSpec {

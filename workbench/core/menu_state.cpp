@@ -22,6 +22,10 @@ bool MenuState::Holds(Condition condition) const {
       return table;
     case Condition::Plot:
       return plot;
+    case Condition::Undo:
+      return undo;
+    case Condition::Redo:
+      return redo;
   }
   return false;
 }
@@ -32,6 +36,8 @@ MenuState UpdateMenuItems(const ActiveChild& active, bool proportionalArrowsOpti
   state.table = active.kind == ChildKind::Table;
   state.editable = state.table || active.kind == ChildKind::Correlations;
   state.plot = active.kind == ChildKind::Plot;
+  state.undo = state.editable && active.canUndo;
+  state.redo = state.editable && active.canRedo;
   state.proportionalArrowsChecked = proportionalArrowsOption;
   if (state.plot) {
     const MapCaptions captions = MapCaptionsFor(active.pointsShown, active.arrowsShown);

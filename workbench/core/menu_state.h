@@ -17,6 +17,9 @@ struct ActiveChild {
   // For a plot: whether its point series (observations) and arrow series (variables) are on.
   bool pointsShown = true;
   bool arrowsShown = true;
+  // For a table window: whether its history holds an edit to undo, and one to redo.
+  bool canUndo = false;
+  bool canRedo = false;
 };
 
 struct MenuState {
@@ -24,6 +27,8 @@ struct MenuState {
   bool editable = false;  // E
   bool table = false;     // T
   bool plot = false;      // P
+  bool undo = false;
+  bool redo = false;
   bool proportionalArrowsChecked = true;
   // The captions of the two map commands; empty unless a plot is active (they then stay).
   QString observationsMapCaption;

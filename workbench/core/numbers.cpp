@@ -1,7 +1,7 @@
 // Number conversion and formatting shared by the workbench's readers, writers and reports.
 #include "workbench/core/numbers.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -9,12 +9,47 @@
 
 namespace brixview::core {
 
+namespace {
+
+bool IsAsciiDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+
+// How many ASCII digits stand in text from position at on.
+qsizetype DigitsAt(const QString& text, qsizetype at) {
+  qsizetype end = at;
+  while (end < text.size() && IsAsciiDigit(text[end])) ++end;
+  return end - at;
+}
+
+// Plain decimal notation only: an optional sign, digits with at most one point (at least one
+// digit), an optional exponent; no "inf", "nan", hexadecimal or digit grouping. Checked by
+// hand: every cell of a large table passes through here.
+bool IsDecimalNumber(const QString& text) {
+  qsizetype at = text.startsWith(u'+') || text.startsWith(u'-') ? 1 : 0;
+  const qsizetype whole = DigitsAt(text, at);
+  at += whole;
+  qsizetype fraction = 0;
+  if (at < text.size() && text[at] == u'.') {
+    fraction = DigitsAt(text, at + 1);
+    at += 1 + fraction;
+  }
+  if (whole + fraction == 0) return false;
+  if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
+    ++at;
+    if (at < text.size() && (text[at] == u'+' || text[at] == u'-')) ++at;
+    const qsizetype exponent = DigitsAt(text, at);
+    if (exponent == 0) return false;
+    at += exponent;
+  }
+  return at == text.size();
+}
+
+}  // namespace
+
 bool TryStrToFloat(const QString& text, double& value) {
-  // Only plain decimal notation: no "inf", "nan", hexadecimal or digit grouping.
-  static const QRegularExpression decimal(
-      QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
   const QString trimmed = TrimBlanks(text);
-  if (!decimal.match(trimmed).hasMatch()) return false;
+  if (!IsDecimalNumber(trimmed)) return false;
   bool ok = false;
   value = trimmed.toDouble(&ok);
   return ok && std::isfinite(value);
@@ -36,8 +71,9 @@ int RoundHalfEven(double value) {
 
 QString FixedText(double value, int decimals) {
   QString text = QString::asprintf("%.*f", decimals, value);
-  if (text.startsWith(u'-') && text.mid(1).count(QRegularExpression(QStringLiteral("[1-9]"))) == 0)
-    text.remove(0, 1);
+  const bool allZero =
+      std::all_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isDigit() || c == u'0'; });
+  if (text.startsWith(u'-') && allZero) text.remove(0, 1);
   return text;
 }
 

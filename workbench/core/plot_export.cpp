@@ -24,12 +24,6 @@ constexpr FormatEntry kFormats[] = {
     {PlotFileFormat::Pdf, "pdf", "PDF Documents (*.pdf)"},
 };
 
-const FormatEntry& EntryOfFilter(const QString& filter) {
-  for (const FormatEntry& entry : kFormats)
-    if (filter == QLatin1String(entry.filter)) return entry;
-  return kFormats[0];
-}
-
 const FormatEntry* EntryOfExtension(const QString& extension) {
   for (const FormatEntry& entry : kFormats)
     if (extension.compare(QLatin1String(entry.extension), Qt::CaseInsensitive) == 0) return &entry;
@@ -45,13 +39,12 @@ QStringList PlotSaveFilters() {
   return filters;
 }
 
-PlotFileTarget ResolvePlotSave(const QString& path, const QString& selectedFilter) {
+PlotFileTarget ResolvePlotSave(const QString& path) {
   const QString extension = QFileInfo(path).suffix();
   if (const FormatEntry* named = EntryOfExtension(extension)) return {path, named->format};
-  const FormatEntry& chosen = EntryOfFilter(selectedFilter);
   if (extension.isEmpty() && !path.endsWith(u'.'))
-    return {path + u'.' + QLatin1String(chosen.extension), chosen.format};
-  return {path, chosen.format};
+    return {path + u'.' + QLatin1String(kFormats[0].extension), PlotFileFormat::Bmp};
+  return {path, PlotFileFormat::Bmp};
 }
 
 QStringList RunTextReport(const RunResult& run) {

@@ -23,10 +23,9 @@ struct PlotFileTarget {
 QStringList PlotSaveFilters();
 
 // Where and how a plot is saved: a name ending in .bmp, .png, .svg or .pdf (any case) in that
-// format; a name without an extension in the selected filter's format with its extension
-// added; any other name as it is, in the selected filter's format. "All Files" or no filter
-// means the bitmap.
-PlotFileTarget ResolvePlotSave(const QString& path, const QString& selectedFilter = {});
+// format; a name without an extension as a bitmap with ".bmp" added; any other name as it is,
+// as a bitmap.
+PlotFileTarget ResolvePlotSave(const QString& path);
 
 // The text report of a run's result with its names.
 QStringList RunTextReport(const RunResult& run);

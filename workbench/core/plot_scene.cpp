@@ -1,40 +1,17 @@
 // The plot of one run as data: points, arrows, labels, series, zoom, title and footer.
 #include "workbench/core/plot_scene.h"
 
-#include <QVariant>
 #include <cmath>
 #include <numbers>
 
 #include "workbench/core/colors.h"
 #include "workbench/core/numbers.h"
-#include "workbench/core/settings_store.h"
 
 namespace brixview::core {
 
 const char* const kZoomLimitMessage = "It is impossible to zoom in any further.";
 
 namespace {
-
-bool ReadInt(const QVariant& value, int& result) {
-  bool ok = false;
-  result = value.toInt(&ok);
-  return value.isValid() && ok;
-}
-
-// A flag stored as a boolean, as the integer 0 or 1, or as the text "true" or "false".
-bool ReadFlag(const QVariant& value, bool& result) {
-  int number = 0;
-  if (value.typeId() == QMetaType::Bool) {
-    result = value.toBool();
-  } else if (ReadInt(value, number)) {
-    result = number != 0;
-  } else {
-    const QString text = value.toString();
-    if (text != u"true" && text != u"false") return false;
-    result = text == u"true";
-  }
-  return true;
-}
 
 // Colours for points without a colour code: well apart from each other and from the red of
 // the arrows, and all dark enough to read on white.
@@ -53,15 +30,6 @@ void Widen(AxisRange& range) {
 
 }  // namespace
 
-PlotDefaults ReadPlotDefaults(const SettingsStore& settings) {
-  PlotDefaults read;
-  if (ReadInt(settings.value(QStringLiteral("DefaultPointSize")), read.pointSize) &&
-      ReadInt(settings.value(QStringLiteral("DefaultArrowSize")), read.arrowRadius) &&
-      ReadFlag(settings.value(QStringLiteral("ProportionalArrows")), read.propArrows))
-    return read;
-  return {};
-}
-
 std::uint32_t PointColor(int code, int index) {
   if (code >= 1 && code <= 16) return ColorOfCode(code).rgb;
   constexpr int count = std::size(kAutomaticPalette);
@@ -70,20 +38,20 @@ std::uint32_t PointColor(int code, int index) {
 
 PlotScene::PlotScene(const TBrixelOutputFile& output, const QList<int>& colorCodes,
                      const QStringList& observationNames, const QStringList& variableNames,
-                     const PlotDefaults& defaults)
+                     const PlotOptions& options)
     : output_(output),
       colorCodes_(colorCodes),
       observationNames_(observationNames),
       variableNames_(variableNames),
-      arrowRadius_(defaults.arrowRadius),
-      pointSize_(defaults.pointSize),
-      propArrows_(defaults.propArrows) {
+      arrowRadius_(options.arrowSize),
+      pointSize_(options.pointSize),
+      propArrows_(options.proportionalArrows) {
   BuildPlot();
 }
 
-PlotScene SceneOfRun(const RunResult& run, const PlotDefaults& defaults) {
+PlotScene SceneOfRun(const RunResult& run, const PlotOptions& options) {
   return PlotScene(*run.output, run.colors, run.input.observationNames, run.input.variableNames,
-                   defaults);
+                   options);
 }
 
 QString PlotScene::HintText() const {

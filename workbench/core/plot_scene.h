@@ -9,23 +9,11 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "workbench/core/options.h"
 #include "workbench/core/output_file.h"
 #include "workbench/core/run_driver.h"
 
 namespace brixview::core {
-
-class SettingsStore;
-
-// The options a new plot starts from.
-struct PlotDefaults {
-  int pointSize = 4;
-  int arrowRadius = 30;
-  bool propArrows = true;
-};
-
-// The options "DefaultPointSize", "DefaultArrowSize" and "ProportionalArrows"; when any of the
-// three is missing or unreadable, all three take their defaults.
-PlotDefaults ReadPlotDefaults(const SettingsStore& settings);
 
 // The colour of a point: the colour of its code 1..16, or for the automatic colour a colour of
 // a fixed palette chosen by the point's index.
@@ -74,10 +62,11 @@ extern const char* const kZoomLimitMessage;
 class PlotScene {
  public:
   // Names and colours are given in the order of the output's points and arrows; a missing
-  // name is empty and a missing colour automatic.
+  // name is empty and a missing colour automatic. The point size, arrows radius and
+  // proportionality start from the options.
   PlotScene(const TBrixelOutputFile& output, const QList<int>& colorCodes,
             const QStringList& observationNames, const QStringList& variableNames,
-            const PlotDefaults& defaults);
+            const PlotOptions& options);
 
   const QList<PlotPoint>& Points() const { return points_; }
   const QList<PlotArrow>& Arrows() const { return arrows_; }
@@ -139,6 +128,6 @@ class PlotScene {
 };
 
 // The plot of a run's result: its output, colours and names.
-PlotScene SceneOfRun(const RunResult& run, const PlotDefaults& defaults);
+PlotScene SceneOfRun(const RunResult& run, const PlotOptions& options);
 
 }  // namespace brixview::core

@@ -20,6 +20,13 @@ const char* const kTableReadErrorMessage =
 ETableReadError::ETableReadError(const QString& detail)
     : EBrixError(QString::fromLatin1(kTableReadErrorMessage)), detail_(detail) {}
 
+QString ReadErrorText(const ETableReadError& error) {
+  QString detail = error.detail();
+  if (detail.isEmpty()) return error.message();
+  detail[0] = detail[0].toUpper();
+  return error.message() + QStringLiteral("\n\n") + detail + u'.';
+}
+
 QString ByteCount(qint64 bytes) {
   return bytes % (1 << 20) == 0 ? QStringLiteral("%1 MiB").arg(bytes >> 20)
                                 : QStringLiteral("%1 bytes").arg(bytes);
@@ -55,18 +62,19 @@ class TableParser {
         throw ETableReadError(QStringLiteral("line %1 is longer than %2")
                                   .arg(lineNumber)
                                   .arg(ByteCount(limits_.lineBytes)));
-      ParseLine(QByteArrayView(bytes_).sliced(at, end - at));
+      ParseLine(QByteArrayView(bytes_).sliced(at, end - at), lineNumber);
       // CR LF ends one line; a CR or LF alone ends one too.
       const bool crLf = end + 1 < bytes_.size() && bytes_[end] == '\r' && bytes_[end + 1] == '\n';
       at = end + (crLf ? 2 : 1);
     }
-    if (content_.lines.isEmpty()) throw ETableReadError();
+    if (content_.lines.isEmpty())
+      throw ETableReadError(QStringLiteral("the file holds no line of datums"));
     return std::move(content_);
   }
 
  private:
   // The datums of a data line; the first data line sets how many every line keeps.
-  void ParseLine(QByteArrayView line) {
+  void ParseLine(QByteArrayView line, qint64 lineNumber) {
     if (line.startsWith(';')) return;  // a comment
     const bool first = content_.lines.isEmpty();
     QStringList datums;
@@ -84,8 +92,18 @@ class TableParser {
     // (as the first line) or reject the file (as a later line), so it is skipped like an
     // empty line.
     if (datums.isEmpty()) return;
-    if (first) content_.datums = static_cast<int>(datums.size());
-    if (datums.size() < content_.datums) throw ETableReadError();
+    if (first) {
+      content_.datums = static_cast<int>(datums.size());
+      firstLine_ = lineNumber;
+    }
+    if (datums.size() < content_.datums)
+      throw ETableReadError(QStringLiteral("line %1 has %2, fewer than the %3 of line %4")
+                                .arg(lineNumber)
+                                .arg(datums.size() == 1
+                                         ? QStringLiteral("1 datum")
+                                         : QStringLiteral("%1 datums").arg(datums.size()))
+                                .arg(content_.datums)
+                                .arg(firstLine_));
     cells_ += content_.datums;
     if (cells_ > limits_.cells)
       throw ETableReadError(QStringLiteral("the table has more than %1 cells").arg(limits_.cells));
@@ -102,6 +120,7 @@ class TableParser {
   const bool utf8_;
   TableFileContent content_;
   qint64 cells_ = 0;
+  qint64 firstLine_ = 0;  // the number of the first data line
 };
 
 }  // namespace

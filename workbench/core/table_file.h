@@ -42,6 +42,9 @@ class ETableReadError : public EBrixError {
   QString detail_;
 };
 
+// The error box's text: the message, then the detail as a sentence of its own.
+QString ReadErrorText(const ETableReadError& error);
+
 // The bytes of a table file. Only a regular file is read (a FIFO or a device is refused before
 // it is opened, and the file is opened without blocking), within the limits; raises
 // ETableReadError.

@@ -33,6 +33,12 @@ void TTableForm::SetColCount(int cols) {
   for (QStringList& row : grid_) row.resize(cols);
 }
 
+void TTableForm::SetGrid(QList<QStringList> grid) {
+  colCount_ = grid.isEmpty() ? 0 : static_cast<int>(grid.first().size());
+  grid_ = std::move(grid);
+  RecalcExtent();
+}
+
 namespace {
 
 // A table too large for the memory left fails to load like any other bad file, instead of

@@ -41,9 +41,16 @@ class TTableForm {
   const QString& Cell(int col, int row) const { return grid_[row][col]; }
   void SetCell(int col, int row, const QString& text) { grid_[row][col] = text; }
 
+  // The whole grid, row 0 and column 0 included, for the undo history: a copy shares the
+  // lines until either side writes them. SetGrid takes a grid of equal-length rows and
+  // recalculates the extent.
+  const QList<QStringList>& Grid() const { return grid_; }
+  void SetGrid(QList<QStringList> grid);
+
   const QString& FileName() const { return fileName_; }
   QString Caption() const { return QStringLiteral("Data - ") + fileName_; }
   bool Modified() const { return modified_; }
+  void SetModified(bool modified) { modified_ = modified; }
   int LastRow() const { return lastRow_; }
   int LastCol() const { return lastCol_; }
   int Tag() const { return tag_; }

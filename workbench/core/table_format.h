@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 namespace brixview::core {
 
@@ -23,7 +24,18 @@ struct TableFormat {
 TableFormat FormatForFileName(const QString& name, TableFormat current = {});
 
 // The filters of the Open and Save As dialogs (QFileDialog's form).
+inline const QString kDataTablesFilter = QStringLiteral("Data Tables (*.tbl)");
+inline const QString kSeparatedFilter = QStringLiteral("Comma or tab separated (*.csv *.tsv)");
 inline const QString kTableFileFilters =
-    QStringLiteral("Data Tables (*.tbl);;Comma or tab separated (*.csv *.tsv);;All files (*)");
+    kDataTablesFilter + QStringLiteral(";;") + kSeparatedFilter + QStringLiteral(";;All files (*)");
+
+// The first of a file dialog's filters whose patterns match the file's name (a ".csv" table
+// starts Save As on kSeparatedFilter); empty when none does.
+QString FilterForName(const QStringList& filters, const QString& fileName);
+
+// The extension that a save dialog adds to a name typed without one while the filter is
+// chosen: the filter's first pattern's ("csv" for kSeparatedFilter), or `fallback` for a filter
+// of every file.
+QString DefaultSuffixOf(const QString& filter, const QString& fallback);
 
 }  // namespace brixview::core

@@ -25,8 +25,36 @@ void TableModel::Edit(const std::function<void(TTableForm&)>& operation, int row
   } catch (...) {
     failure = std::current_exception();
   }
+  const TTableForm before = table_;
   Replace(changed, rowAt, colAt);
+  Record(before, rowAt, colAt);
   if (failure) std::rethrow_exception(failure);
+}
+
+void TableModel::Record(const TTableForm& before, int rowAt, int colAt) {
+  history_.Record(before, table_, rowAt, colAt);
+  emit historyChanged();
+}
+
+void TableModel::Undo() {
+  Apply(history_.Undo(table_));
+}
+
+void TableModel::Redo() {
+  Apply(history_.Redo(table_));
+}
+
+void TableModel::Apply(std::optional<TableHistory::Change> change) {
+  if (!change) return;
+  TTableForm restored = table_;
+  restored.SetGrid(std::move(change->grid));
+  restored.SetModified(change->modified);
+  Replace(restored, change->rowAt, change->colAt);
+  emit historyChanged();
+}
+
+void TableModel::MarkSaved() {
+  history_.MarkSaved();
 }
 
 void TableModel::Replace(const TTableForm& changed, int rowAt, int colAt) {
@@ -81,9 +109,11 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
 bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   const QPoint cell = CellOf(index);
   if (role != Qt::EditRole || !index.isValid() || !InTable(cell.x(), cell.y())) return false;
+  const TTableForm before = table_;
   table_.SetCell(cell.x(), cell.y(), value.toString());
   table_.CellEdited(cell.x(), cell.y());
   emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+  Record(before, cell.y(), cell.x());
   return true;
 }
 

@@ -1,11 +1,15 @@
 // An item model over a data table, for table views: it reads the table's cells in place (no
-// copy per paint) and changes them only through the table's own operations.
+// copy per paint), changes them only through the table's own operations, and keeps their undo
+// history.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QPoint>
 #include <climits>
 #include <functional>
+#include <optional>
+
+#include "workbench/core/table_history.h"
 
 namespace brixview::core {
 
@@ -33,6 +37,14 @@ class TableModel : public QAbstractTableModel {
   void Edit(const std::function<void(TTableForm&)>& operation, int rowAt = kAtEnd,
             int colAt = kAtEnd);
 
+  // Every edit that changes the table, through Edit or setData, goes into the history.
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
+  void Undo();
+  void Redo();
+  // The table was saved: undoing back to this state clears Modified.
+  void MarkSaved();
+
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -44,7 +56,13 @@ class TableModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation,
                       int role = Qt::DisplayRole) const override;
 
+ signals:
+  // What Undo and Redo can do may have changed.
+  void historyChanged();
+
  private:
+  void Record(const TTableForm& before, int rowAt, int colAt);
+  void Apply(std::optional<TableHistory::Change> change);
   // Takes the changed table, telling the views first of the lines, then of the columns that
   // were added or removed, and then that every cell and mark may have changed.
   void Replace(const TTableForm& changed, int rowAt, int colAt);
@@ -53,6 +71,7 @@ class TableModel : public QAbstractTableModel {
   bool InTable(int col, int row) const;
 
   TTableForm& table_;
+  TableHistory history_;
   // The counts the views were last told.
   int rows_ = 0;
   int cols_ = 0;

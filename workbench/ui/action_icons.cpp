@@ -87,6 +87,17 @@ void Minus(QPainter& p, QPointF c, const QColor& color) {
   p.restore();
 }
 
+// A turning arrow: over the top from the right, its head pointing down on the left (Undo);
+// mirrored for Redo.
+void TurnArrow(QPainter& p, const QColor& color, bool mirrored) {
+  p.save();
+  if (mirrored) p.setTransform(QTransform(-1, 0, 0, 1, 16, 0), true);
+  p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawArc(QRectF(4, 4.5, 9, 9), 0, 180 * 16);
+  Arrow(p, {4, 8}, {4, 12.5});
+  p.restore();
+}
+
 void Page(QPainter& p) {
   p.drawPolygon(QPolygonF({{3, 1.5}, {10, 1.5}, {13, 4.5}, {13, 14.5}, {3, 14.5}}));
   p.drawPolyline(QPolygonF({{10, 1.5}, {10, 4.5}, {13, 4.5}}));
@@ -159,6 +170,10 @@ void PaintFileGlyph(ActionId id, QPainter& p, const GlyphPens& g) {
 
 void PaintEditGlyph(ActionId id, QPainter& p, const GlyphPens& g) {
   switch (id) {
+    case ActionId::EditUndo:
+    case ActionId::EditRedo:
+      TurnArrow(p, g.accent, id == ActionId::EditRedo);
+      break;
     case ActionId::EditCut:
       p.drawEllipse(QPointF(4.5, 12), 2.2, 2.2);
       p.drawEllipse(QPointF(11.5, 12), 2.2, 2.2);
@@ -342,6 +357,8 @@ QString ThemeIconName(ActionId id) {
     case ActionId::FilePrint: return QStringLiteral("document-print");
     case ActionId::FileOptions: return QStringLiteral("preferences-system");
     case ActionId::FileExit: return QStringLiteral("application-exit");
+    case ActionId::EditUndo: return QStringLiteral("edit-undo");
+    case ActionId::EditRedo: return QStringLiteral("edit-redo");
     case ActionId::EditCut: return QStringLiteral("edit-cut");
     case ActionId::EditCopy: return QStringLiteral("edit-copy");
     case ActionId::EditPaste: return QStringLiteral("edit-paste");

@@ -26,6 +26,10 @@ class ChildWindow : public QWidget {
   // Whether the window may close now; asks the user when it holds unsaved changes.
   virtual bool queryClose() = 0;
 
+ signals:
+  // A change of the window's contents may have changed which commands it offers.
+  void commandsChanged();
+
  protected:
   // Closing the window (its sub-window's close button, Close, Ctrl+W) asks queryClose first.
   void closeEvent(QCloseEvent* event) override;

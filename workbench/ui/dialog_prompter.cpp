@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 
+#include "workbench/core/table_format.h"
 #include "workbench/core/window_texts.h"
 #include "workbench/ui/about_box.h"
 #include "workbench/ui/export_dialog.h"
@@ -27,7 +28,15 @@ QString ChosenFile(QFileDialog& dialog) {
 void Configure(QFileDialog& dialog, const FileDialogSpec& spec) {
   if (!spec.title.isEmpty()) dialog.setWindowTitle(spec.title);
   dialog.setNameFilters(spec.filters);
-  dialog.setDefaultSuffix(spec.defaultSuffix);
+}
+
+// A name typed without an extension gets the one of the filter chosen at that moment.
+void FollowFilterWithSuffix(QFileDialog& dialog, const QString& fallback) {
+  const auto follow = [&dialog, fallback](const QString& filter) {
+    dialog.setDefaultSuffix(core::DefaultSuffixOf(filter, fallback));
+  };
+  follow(dialog.selectedNameFilter());
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
 }
 
 }  // namespace
@@ -39,6 +48,12 @@ QString DialogPrompter::inputValue(const QString& caption, const QString& prompt
 
 void DialogPrompter::showError(const QString& message) {
   QMessageBox::critical(parent_, core::kProductTitle, message);
+}
+
+void DialogPrompter::showDetailedError(const QString& message, const QString& detail) {
+  QMessageBox box(QMessageBox::Critical, core::kProductTitle, message, QMessageBox::Ok, parent_);
+  box.setDetailedText(detail);
+  box.exec();
 }
 
 void DialogPrompter::showInformation(const QString& message) {
@@ -80,7 +95,12 @@ QString DialogPrompter::saveFileName(const FileDialogSpec& spec, const QString& 
   Configure(dialog, spec);
   dialog.setAcceptMode(QFileDialog::AcceptSave);  // asks before replacing a file
   dialog.setFileMode(QFileDialog::AnyFile);
-  if (!suggestedPath.isEmpty()) dialog.selectFile(suggestedPath);
+  if (!suggestedPath.isEmpty()) {
+    dialog.selectFile(suggestedPath);
+    const QString filter = core::FilterForName(spec.filters, suggestedPath);
+    if (!filter.isEmpty()) dialog.selectNameFilter(filter);
+  }
+  FollowFilterWithSuffix(dialog, spec.defaultSuffix);
   return ChosenFile(dialog);
 }
 

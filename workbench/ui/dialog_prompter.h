@@ -15,6 +15,7 @@ class DialogPrompter : public Prompter {
   QString inputValue(const QString& caption, const QString& prompt,
                      const QString& value) override;
   void showError(const QString& message) override;
+  void showDetailedError(const QString& message, const QString& detail) override;
   void showInformation(const QString& message) override;
   core::CloseAnswer askYesNoCancel(const QString& question) override;
   bool offerSaveAs(const QString& message) override;

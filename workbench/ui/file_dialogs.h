@@ -4,24 +4,28 @@
 #include <QString>
 #include <QStringList>
 
+#include "workbench/core/plot_export.h"
+#include "workbench/core/table_format.h"
+
 namespace brixview::ui {
 
 struct FileDialogSpec {
   QString title;  // empty: the platform's own title ("Open", "Save As")
   QStringList filters;
-  QString defaultSuffix;  // added to a typed name without an extension (save dialogs)
+  // Save dialogs: added to a name typed without an extension while the chosen filter names
+  // every file; a filter of one kind of file adds its own (core::DefaultSuffixOf).
+  QString defaultSuffix;
 };
 
 // "All files" is "*" here: "*.*" would leave out the many names without a dot.
 inline const FileDialogSpec kOpenTableDialog{
-    {}, {QStringLiteral("Data Tables (*.tbl)"), QStringLiteral("All files (*)")}, {}};
+    {}, core::kTableFileFilters.split(QStringLiteral(";;")), {}};
 inline const FileDialogSpec kSaveTableDialog{
-    {}, {QStringLiteral("Data Tables (*.tbl)"), QStringLiteral("All File (*)")},
+    {}, {core::kDataTablesFilter, core::kSeparatedFilter, QStringLiteral("All File (*)")},
     QStringLiteral("tbl")};
-inline const FileDialogSpec kSavePlotDialog{
-    QStringLiteral("Save Plot As"),
-    {QStringLiteral("Bitmap Files (*.bmp)"), QStringLiteral("All Files (*)")},
-    QStringLiteral("bmp")};
+// The bitmap first, then the other formats a plot is saved in.
+inline const FileDialogSpec kSavePlotDialog{QStringLiteral("Save Plot As"),
+                                            core::PlotSaveFilters(), QStringLiteral("bmp")};
 inline const FileDialogSpec kSaveTextDialog{
     {}, {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")},
     QStringLiteral("txt")};

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -12,12 +13,15 @@
 #include <QToolBar>
 
 #include "workbench/core/errors.h"
+#include "workbench/core/run_driver.h"
 #include "workbench/core/settings_store.h"
+#include "workbench/core/table_file.h"
 #include "workbench/core/window_texts.h"
 #include "workbench/ui/action_icons.h"
 #include "workbench/ui/child_window.h"
-#include "workbench/ui/plot_commands.h"
+#include "workbench/ui/plot_window.h"
 #include "workbench/ui/prompter.h"
+#include "workbench/ui/run_progress.h"
 #include "workbench/ui/table_window.h"
 
 namespace brixview::ui {
@@ -35,9 +39,11 @@ MainWindow::MainWindow(Prompter& prompter, core::SettingsStore& settings,
     : QMainWindow(parent),
       prompter_(prompter),
       settings_(settings),
+      recentFiles_(settings, [](const QString& file) { return QFileInfo(file).isFile(); }),
       programDir_(programDir),
       options_(core::LoadPlotOptions(settings)),
       mdiArea_(new QMdiArea) {
+  workbench_.SetTimeLimitMs(core::PipelineTimeLimitSeconds(settings) * 1000);
   setWindowTitle(core::kProductTitle);
   setWindowIcon(AppIcon());
   setObjectName(QStringLiteral("MainForm"));
@@ -45,6 +51,7 @@ MainWindow::MainWindow(Prompter& prompter, core::SettingsStore& settings,
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea_->setAccessibleName(tr("Windows"));
   setCentralWidget(mdiArea_);
+  setAcceptDrops(true);
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::updateMenuItems);
 
   createActions();
@@ -100,6 +107,7 @@ void MainWindow::createMenus() {
   windowMenu_ = menu(QStringLiteral("WindowMenu"));
   windowMenuCommands_ = windowMenu_->actions().size();
   connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
+  createRecentMenu();
 }
 
 void MainWindow::createToolBars() {
@@ -150,10 +158,8 @@ TableWindow* MainWindow::activeTable() const {
   return qobject_cast<TableWindow*>(activeChild());
 }
 
-PlotCommands* MainWindow::activePlot() const {
-  ChildWindow* child = activeChild();
-  return child && child->kind() == core::ChildKind::Plot ? dynamic_cast<PlotCommands*>(child)
-                                                         : nullptr;
+PlotWindow* MainWindow::activePlot() const {
+  return qobject_cast<PlotWindow*>(activeChild());
 }
 
 QList<ChildWindow*> MainWindow::children() const {
@@ -167,9 +173,13 @@ core::ActiveChild MainWindow::activeChildState() const {
   core::ActiveChild state;
   state.childCount = static_cast<int>(mdiArea_->subWindowList().size());
   if (ChildWindow* child = activeChild()) state.kind = child->kind();
-  if (PlotCommands* plot = activePlot()) {
+  if (PlotWindow* plot = activePlot()) {
     state.pointsShown = plot->pointsShown();
     state.arrowsShown = plot->arrowsShown();
+  }
+  if (TableWindow* table = activeTable()) {
+    state.canUndo = table->canUndo();
+    state.canRedo = table->canRedo();
   }
   return state;
 }
@@ -196,6 +206,7 @@ QMdiSubWindow* MainWindow::addChild(ChildWindow* child) {
   // Closing the last child activates none, which also updates the commands; closing another
   // one changes the child count.
   connect(sub, &QObject::destroyed, this, &MainWindow::updateMenuItems, Qt::QueuedConnection);
+  connect(child, &ChildWindow::commandsChanged, this, &MainWindow::updateMenuItems);
   child->show();
   mdiArea_->setActiveSubWindow(sub);
   updateMenuItems();
@@ -205,6 +216,13 @@ QMdiSubWindow* MainWindow::addChild(ChildWindow* child) {
 void MainWindow::runGuarded(const std::function<void()>& command) {
   try {
     command();
+  } catch (const core::ETableReadError& error) {
+    prompter_.showError(core::ReadErrorText(error));
+  } catch (const core::ERunFailed& failure) {
+    if (failure.detail().isEmpty())
+      prompter_.showError(failure.message());
+    else
+      prompter_.showDetailedError(failure.message(), failure.detail());
   } catch (const core::EBrixError& error) {
     prompter_.showError(error.message());
   } catch (const std::exception& error) {
@@ -226,6 +244,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // A run in progress is cancelled from its progress dialog, not by closing under it.
+  if (RunInProgress()) {
+    event->ignore();
+    return;
+  }
   // Every child is asked before any closes; one Cancel keeps them all.
   for (ChildWindow* child : children()) {
     if (!child->queryClose()) {

@@ -7,9 +7,12 @@
 #include <functional>
 #include <memory>
 
+#include "workbench/core/clock.h"
 #include "workbench/core/commands.h"
 #include "workbench/core/menu_state.h"
 #include "workbench/core/options.h"
+#include "workbench/core/pipeline_process.h"
+#include "workbench/core/recent_files.h"
 #include "workbench/core/workbench.h"
 
 class QAction;
@@ -25,7 +28,7 @@ class SettingsStore;
 namespace brixview::ui {
 
 class ChildWindow;
-class PlotCommands;
+class PlotWindow;
 class Prompter;
 class TableWindow;
 
@@ -46,12 +49,15 @@ class MainWindow : public QMainWindow {
   const core::PlotOptions& plotOptions() const { return options_; }
   // The tables to open at start instead of a new empty one.
   void setStartFiles(const QStringList& files) { startFiles_ = files; }
+  // What the Run command starts the pipeline with and times it by: by default the real
+  // process and the system's clock. Both must outlive the window.
+  void setPipeline(core::PipelineLauncher& launcher, const core::Clock& clock);
 
   ChildWindow* activeChild() const;
   // The active table window (data table or correlations matrix), or null.
   TableWindow* activeTable() const;
-  // The active plot window's commands, or null.
-  PlotCommands* activePlot() const;
+  // The active plot window, or null.
+  PlotWindow* activePlot() const;
   QList<ChildWindow*> children() const;
   // Puts a child window into the frame and shows it; it becomes the active window.
   QMdiSubWindow* addChild(ChildWindow* child);
@@ -61,8 +67,11 @@ class MainWindow : public QMainWindow {
   void startUp();
   // A new empty table window.
   TableWindow* newTable();
-  // A table window for the file, or an error (no window stays open).
+  // A table window for the file, or an error (no window stays open). The file goes to the top
+  // of the recent files.
   TableWindow* openTable(const QString& path);
+  // Opens each file as a table; a file that fails shows its error and the others still open.
+  void openTables(const QStringList& paths);
 
  public slots:
   // Enables and shows the commands for the active child window.
@@ -75,6 +84,9 @@ class MainWindow : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Files dropped from the desktop open as tables.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void createActions();
@@ -82,6 +94,9 @@ class MainWindow : public QMainWindow {
   template <typename Bar>
   void addEntries(Bar& bar, const QList<core::ActionId>& entries);
   void createMenus();
+  // The File menu's submenu of the files opened lately.
+  void createRecentMenu();
+  void updateRecentMenu();
   void createToolBars();
   void createStatusBar();
   void readSettings();
@@ -108,19 +123,22 @@ class MainWindow : public QMainWindow {
 
   // File commands.
   void openFromDialog();
+  // Shows the table window and keeps its file among the recent files when it is saved.
+  void addTable(TableWindow* window);
   void editOptions();
   // Edit and Run commands on the active table.
   void changeMarks(core::ActionId id);
   void changeLinesOrColumns(core::ActionId id);
-  // The Run command on a table: for now the extent check; the run itself needs plot windows.
-  void runAnalysis();
   void showCorrelationsMatrix();
+  // Run on the active table: the pipeline behind a progress dialog, then a new plot window.
+  void runAnalysis();
+  // Export Output... of the active plot: the export dialog, then the files.
+  void exportOutput();
   // View commands on the active plot.
   void toggleMap(bool observations);
   void toggleLabels();
   void askPlotNumber(core::ActionId id);
   void toggleProportionalArrows();
-  void resizeAsRectangle();
   void produceTextOutput();
   // Window commands.
   void tileWindows(bool oneAboveTheOther);
@@ -130,6 +148,7 @@ class MainWindow : public QMainWindow {
 
   Prompter& prompter_;
   core::SettingsStore& settings_;
+  core::RecentFiles recentFiles_;
   QString programDir_;
   core::Workbench workbench_;
   core::PlotOptions options_;
@@ -138,9 +157,16 @@ class MainWindow : public QMainWindow {
   QList<QMenu*> menus_;
   QList<QToolBar*> toolBars_;
   QMenu* windowMenu_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
   qsizetype windowMenuCommands_ = 0;  // the Window menu's own entries, before the window list
   QStringList startFiles_;
   bool shown_ = false;
+  core::QProcessLauncher processLauncher_;
+  core::SteadyClock steadyClock_;
+  core::PipelineLauncher* launcher_ = &processLauncher_;
+  const core::Clock* clock_ = &steadyClock_;
+  // The export dialog's check box keeps its state from one export to the next.
+  bool exportOnlyMachineReadable_ = false;
 };
 
 }  // namespace brixview::ui

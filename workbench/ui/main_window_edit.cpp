@@ -1,7 +1,6 @@
-// The main window's Edit and Run commands on the active table.
+// The main window's Edit commands and the correlations matrix on the active table.
 #include <QAction>
 
-#include "workbench/core/run_driver.h"
 #include "workbench/core/table_commands.h"
 #include "workbench/core/table_form.h"
 #include "workbench/core/table_model.h"
@@ -62,12 +61,6 @@ void MainWindow::changeLinesOrColumns(ActionId id) {
       cell.y(), cell.x());
 }
 
-void MainWindow::runAnalysis() {
-  TableWindow* window = activeTable();
-  if (!window || window->kind() != core::ChildKind::Table) return;
-  core::CheckAnalysisExtent(window->table());
-}
-
 void MainWindow::showCorrelationsMatrix() {
   TableWindow* window = activeTable();
   if (!window || window->kind() != core::ChildKind::Table) return;
@@ -75,6 +68,8 @@ void MainWindow::showCorrelationsMatrix() {
 }
 
 void MainWindow::connectEditCommands() {
+  onActive(ActionId::EditUndo, &MainWindow::activeTable, &TableWindow::undo);
+  onActive(ActionId::EditRedo, &MainWindow::activeTable, &TableWindow::redo);
   onActive(ActionId::EditCut, &MainWindow::activeTable, &TableWindow::cut);
   onActive(ActionId::EditCopy, &MainWindow::activeTable, &TableWindow::copy);
   onActive(ActionId::EditPaste, &MainWindow::activeTable, &TableWindow::paste);

@@ -10,7 +10,7 @@
 #include "workbench/core/window_layout.h"
 #include "workbench/ui/child_window.h"
 #include "workbench/ui/main_window.h"
-#include "workbench/ui/plot_commands.h"
+#include "workbench/ui/plot_window.h"
 #include "workbench/ui/prompter.h"
 
 namespace brixview::ui {
@@ -18,7 +18,7 @@ namespace brixview::ui {
 using core::ActionId;
 
 void MainWindow::toggleMap(bool observations) {
-  PlotCommands* plot = activePlot();
+  PlotWindow* plot = activePlot();
   if (!plot) return;
   if (observations)
     plot->setPointsShown(!plot->pointsShown());
@@ -30,7 +30,7 @@ void MainWindow::toggleMap(bool observations) {
 }
 
 void MainWindow::toggleLabels() {
-  PlotCommands* plot = activePlot();
+  PlotWindow* plot = activePlot();
   if (!plot) return;
   QAction* labels = action(ActionId::ViewHideLabels);
   const core::LabelsStep step = core::LabelsToggle(labels->text());
@@ -39,7 +39,7 @@ void MainWindow::toggleLabels() {
 }
 
 void MainWindow::askPlotNumber(ActionId id) {
-  PlotCommands* plot = activePlot();
+  PlotWindow* plot = activePlot();
   if (!plot) return;
   const bool arrows = id == ActionId::ViewArrowsSize;
   const core::ValuePrompt prompt = core::PromptFor(id);
@@ -55,30 +55,20 @@ void MainWindow::askPlotNumber(ActionId id) {
 
 void MainWindow::toggleProportionalArrows() {
   // The action has already flipped its check mark.
-  if (PlotCommands* plot = activePlot())
+  if (PlotWindow* plot = activePlot())
     plot->setProportionalArrows(action(ActionId::ViewPropArrows)->isChecked());
-}
-
-void MainWindow::resizeAsRectangle() {
-  if (!activePlot()) return;
-  QMdiSubWindow* sub = mdiArea_->currentSubWindow();
-  sub->resize(core::SquareSize(sub->size()));
-}
-
-void MainWindow::produceTextOutput() {
-  if (PlotCommands* plot = activePlot()) addChild(plot->createTextOutput());
 }
 
 void MainWindow::connectViewCommands() {
   onTriggered(ActionId::ViewHideObservations, [this] { toggleMap(true); });
   onTriggered(ActionId::ViewHideVariables, [this] { toggleMap(false); });
   onTriggered(ActionId::ViewHideLabels, [this] { toggleLabels(); });
-  onActive(ActionId::ViewTitleAndFooter, &MainWindow::activePlot, &PlotCommands::editTitleFooter);
+  onActive(ActionId::ViewTitleAndFooter, &MainWindow::activePlot, &PlotWindow::editTitleFooter);
   onTriggered(ActionId::ViewArrowsSize, [this] { askPlotNumber(ActionId::ViewArrowsSize); });
   onTriggered(ActionId::ViewPointSize, [this] { askPlotNumber(ActionId::ViewPointSize); });
   onTriggered(ActionId::ViewPropArrows, [this] { toggleProportionalArrows(); });
-  onTriggered(ActionId::ViewRectangle, [this] { resizeAsRectangle(); });
-  onActive(ActionId::ViewZoomOut, &MainWindow::activePlot, &PlotCommands::zoomOut);
+  onActive(ActionId::ViewRectangle, &MainWindow::activePlot, &PlotWindow::resizeAsRectangle);
+  onActive(ActionId::ViewZoomOut, &MainWindow::activePlot, &PlotWindow::zoomOut);
   onTriggered(ActionId::ViewTextOutput, [this] { produceTextOutput(); });
 }
 

@@ -27,10 +27,10 @@ PlotCanvas::PlotCanvas(core::PlotScene& scene, const PlotStyle& style, QWidget* 
   setFocusPolicy(Qt::ClickFocus);
   setCursor(Qt::CrossCursor);
   setAccessibleName(QStringLiteral("Plot"));
-  SceneChanged();
+  sceneChanged();
 }
 
-void PlotCanvas::SceneChanged() {
+void PlotCanvas::sceneChanged() {
   pixelStyle_ = InPixels(style_);
   layout_.reset();
   // The hint shows in the main window's status bar while the mouse is over the plot.
@@ -43,14 +43,14 @@ QSize PlotCanvas::sizeHint() const {
   return core::kNewPlotSize;
 }
 
-const core::PlotLayout& PlotCanvas::Layout() {
+const core::PlotLayout& PlotCanvas::plotLayout() {
   if (!layout_) layout_ = LayoutFor(scene_, pixelStyle_, size());
   return *layout_;
 }
 
 void PlotCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintLayout(painter, Layout(), scene_, pixelStyle_);
+  PaintLayout(painter, plotLayout(), scene_, pixelStyle_);
 }
 
 void PlotCanvas::resizeEvent(QResizeEvent*) {
@@ -73,7 +73,7 @@ void PlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !band_->isVisible())
     return QWidget::mouseReleaseEvent(event);
   band_->hide();
-  ZoomToBand(QRectF(bandOrigin_, event->position()).normalized());
+  zoomToBand(QRectF(bandOrigin_, event->position()).normalized());
 }
 
 void PlotCanvas::keyPressEvent(QKeyEvent* event) {
@@ -83,10 +83,10 @@ void PlotCanvas::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void PlotCanvas::ZoomToBand(const QRectF& band) {
+void PlotCanvas::zoomToBand(const QRectF& band) {
   if (band.width() < kMinimumBand || band.height() < kMinimumBand) return;
-  const core::ZoomOutcome outcome = scene_.ZoomTo(Layout().mapping.ToData(band));
-  SceneChanged();
+  const core::ZoomOutcome outcome = scene_.ZoomTo(plotLayout().mapping.ToData(band));
+  sceneChanged();
   if (outcome == core::ZoomOutcome::Limited)
     emit zoomLimitReached(QString::fromLatin1(core::kZoomLimitMessage));
 }

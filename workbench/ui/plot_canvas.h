@@ -25,7 +25,7 @@ class PlotCanvas : public QWidget {
   PlotCanvas(core::PlotScene& scene, const PlotStyle& style, QWidget* parent = nullptr);
 
   // To be called after every change of the scene or the style.
-  void SceneChanged();
+  void sceneChanged();
 
   QSize sizeHint() const override;
 
@@ -42,8 +42,8 @@ class PlotCanvas : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  const core::PlotLayout& Layout();
-  void ZoomToBand(const QRectF& band);
+  const core::PlotLayout& plotLayout();
+  void zoomToBand(const QRectF& band);
 
   core::PlotScene& scene_;
   const PlotStyle& style_;

@@ -79,18 +79,22 @@ void DrawArrows(QPainter& painter, const core::PlotLayout& layout) {
   }
 }
 
+// A label's box is as high as its font; unclipped, its descenders (an underscore) stay whole
+// where the box falls between pixel rows.
+constexpr int kLabelFlags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip;
+
 void DrawArrowLabels(QPainter& painter, const core::PlotLayout& layout) {
   for (const core::PlacedArrow& arrow : layout.arrows) {
     if (arrow.label.rect.isEmpty()) continue;
     painter.fillRect(arrow.label.rect, Qt::yellow);
-    painter.drawText(arrow.label.rect, Qt::AlignCenter | Qt::TextSingleLine, arrow.label.text);
+    painter.drawText(arrow.label.rect, kLabelFlags, arrow.label.text);
   }
 }
 
 void DrawPointLabels(QPainter& painter, const core::PlotLayout& layout) {
   for (const core::PlacedPoint& point : layout.points)
     if (!point.label.rect.isEmpty())
-      painter.drawText(point.label.rect, Qt::AlignCenter | Qt::TextSingleLine, point.label.text);
+      painter.drawText(point.label.rect, kLabelFlags, point.label.text);
 }
 
 // A darker rim keeps light markers (white, yellow) visible on the white ground.

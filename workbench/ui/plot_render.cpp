@@ -90,7 +90,12 @@ void PrintPlot(QPrinter& printer, const core::PlotScene& scene, const PlotStyle&
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     const double scale = printer.resolution() / kDrawingDotsPerInch;
     painter.scale(scale, scale);
-    PaintPlot(painter, scene, style, page.size() / scale);
+    // A printer that cannot print copies by itself gets one page per copy.
+    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    for (int copy = 0; copy < copies; ++copy) {
+      if (copy > 0) printer.newPage();
+      PaintPlot(painter, scene, style, page.size() / scale);
+    }
     painter.end();
   }
   printer.setPageOrientation(orientation);

@@ -21,9 +21,9 @@ QImage RenderPlotImage(const core::PlotScene& scene, const PlotStyle& style, QSi
 QByteArray PlotFileBytes(const core::PlotScene& scene, const PlotStyle& style, QSize size,
                          core::PlotFileFormat format);
 
-// Prints the plot on one page in landscape orientation, filling the page's printable area at
-// the screen's scale; the printer's orientation is restored afterwards. Raises EBrixError when
-// the printer cannot be used.
+// Prints the plot in landscape orientation, a page per copy asked for (unless the printer makes
+// the copies), filling the page's printable area at the screen's scale; the printer's
+// orientation is restored afterwards. Raises EBrixError when the printer cannot be used.
 void PrintPlot(QPrinter& printer, const core::PlotScene& scene, const PlotStyle& style);
 
 }  // namespace brixview::ui

@@ -4,168 +4,182 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QPrinter>
 
+#include "workbench/core/plot_layout.h"
 #include "workbench/core/text_files.h"
 #include "workbench/core/window_captions.h"
+#include "workbench/core/window_layout.h"
+#include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/plot_canvas.h"
 #include "workbench/ui/plot_render.h"
 
 namespace brixview::ui {
 
-PlotWindow::PlotWindow(core::Plot plot, const core::PlotDefaults& defaults, QWidget* parent)
-    : QWidget(parent),
+namespace {
+
+core::PlotText SceneText(bool shown, const QString& text) {
+  return {text.isEmpty() ? QStringList() : text.split(u'\n'), shown};
+}
+
+}  // namespace
+
+PlotWindow::PlotWindow(core::Plot plot, const core::PlotOptions& options, Prompter& prompter,
+                       QWidget* parent)
+    : ChildWindow(parent),
       plot_(std::move(plot)),
-      scene_(core::SceneOfRun(plot_.result, defaults)),
+      scene_(core::SceneOfRun(plot_.result, options)),
       style_(DefaultPlotStyle()),
+      prompter_(prompter),
       canvas_(new PlotCanvas(scene_, style_, this)) {
-  SetCaption(plot_.caption);
+  setCaption(plot_.caption);
   setAccessibleDescription(QStringLiteral("Map of the observations and variables"));
-  connect(canvas_, &PlotCanvas::zoomLimitReached, this, &PlotWindow::zoomLimitReached);
+  connect(canvas_, &PlotCanvas::zoomLimitReached, this,
+          [this](const QString& message) { prompter_.showError(message); });
   resize(core::kNewPlotSize);
 }
 
 PlotWindow::~PlotWindow() = default;
 
+QSize PlotWindow::sizeHint() const {
+  return core::kNewPlotSize;
+}
+
 void PlotWindow::resizeEvent(QResizeEvent*) {
   canvas_->setGeometry(rect());
 }
 
-void PlotWindow::Changed() {
-  canvas_->SceneChanged();
+void PlotWindow::changed() {
+  canvas_->sceneChanged();
 }
 
-void PlotWindow::SetCaption(const QString& caption) {
+void PlotWindow::setCaption(const QString& caption) {
   setWindowTitle(caption);
   setAccessibleName(caption);
 }
 
-void PlotWindow::ZoomOut() {
-  scene_.ZoomOut();
-  Changed();
+void PlotWindow::setPointsShown(bool shown) {
+  scene_.SetObservationsVisible(shown);
+  changed();
 }
 
-void PlotWindow::HideLabels() {
-  scene_.HideLabels();
-  Changed();
+void PlotWindow::setArrowsShown(bool shown) {
+  scene_.SetVariablesVisible(shown);
+  changed();
 }
 
-void PlotWindow::ShowLabels() {
-  scene_.ShowLabels();
-  Changed();
+void PlotWindow::setLabelsShown(bool shown) {
+  if (shown)
+    scene_.ShowLabels();
+  else
+    scene_.HideLabels();
+  changed();
 }
 
-void PlotWindow::SetObservationsVisible(bool visible) {
-  scene_.SetObservationsVisible(visible);
-  Changed();
-}
-
-void PlotWindow::SetVariablesVisible(bool visible) {
-  scene_.SetVariablesVisible(visible);
-  Changed();
-}
-
-void PlotWindow::SetArrowRadius(int radius) {
+void PlotWindow::setArrowRadius(int radius) {
   scene_.SetArrowRadius(radius);
-  Changed();
+  changed();
 }
 
-void PlotWindow::SetPointSize(int size) {
+void PlotWindow::setPointSize(int size) {
   scene_.SetPointSize(size);
-  Changed();
+  changed();
 }
 
-void PlotWindow::SetPropArrows(bool proportional) {
+void PlotWindow::setProportionalArrows(bool proportional) {
   scene_.SetPropArrows(proportional);
-  Changed();
+  changed();
+}
+
+void PlotWindow::zoomOut() {
+  scene_.ZoomOut();
+  changed();
 }
 
 // The frame around the chart (an MDI sub-window) grows with it, so the chart itself ends up
 // square.
-void PlotWindow::ResizeAsRectangle() {
-  const int side = std::max(width(), height());
+void PlotWindow::resizeAsRectangle() {
   QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
   if (!frame) frame = this;
-  frame->resize(frame->size() + QSize(side, side) - size());
+  frame->resize(frame->size() + core::SquareSize(size()) - size());
 }
 
-PlotTextBlock PlotWindow::Title() const {
-  return {scene_.Title().lines, scene_.Title().visible, style_.titleFont};
+TitleFooter PlotWindow::titleFooter() const {
+  return {scene_.Title().visible, scene_.Title().lines.join(u'\n'), style_.titleFont,
+          scene_.Footer().visible, scene_.Footer().lines.join(u'\n'), style_.footerFont};
 }
 
-void PlotWindow::SetTitle(const PlotTextBlock& title) {
-  scene_.SetTitle({title.lines, title.visible});
-  style_.titleFont = title.font;
-  Changed();
+void PlotWindow::setTitleFooter(const TitleFooter& values) {
+  scene_.SetTitle(SceneText(values.showTitle, values.title));
+  scene_.SetFooter(SceneText(values.showFooter, values.footer));
+  style_.titleFont = values.titleFont;
+  style_.footerFont = values.footerFont;
+  changed();
 }
 
-PlotTextBlock PlotWindow::Footer() const {
-  return {scene_.Footer().lines, scene_.Footer().visible, style_.footerFont};
-}
-
-void PlotWindow::SetFooter(const PlotTextBlock& footer) {
-  scene_.SetFooter({footer.lines, footer.visible});
-  style_.footerFont = footer.font;
-  Changed();
+void PlotWindow::editTitleFooter() {
+  if (const std::optional<TitleFooter> values = prompter_.editTitleFooter(titleFooter()))
+    setTitleFooter(*values);
 }
 
 // The chart fills the window; the window's own size is right even before it is first shown.
-QSize PlotWindow::ChartSize() const {
+QSize PlotWindow::chartSize() const {
   return size();
 }
 
-QImage PlotWindow::ChartImage() const {
-  return RenderPlotImage(scene_, style_, ChartSize());
+QImage PlotWindow::chartImage() const {
+  return RenderPlotImage(scene_, style_, chartSize());
 }
 
-void PlotWindow::CopyAll() {
-  QGuiApplication::clipboard()->setImage(ChartImage());
+void PlotWindow::copyAll() {
+  QGuiApplication::clipboard()->setImage(chartImage());
 }
 
-void PlotWindow::Print(QPrinter& printer) {
-  PrintPlot(printer, scene_, style_);
+void PlotWindow::print() {
+  QPrinter printer;
+  printer.setDocName(windowTitle());
+  if (prompter_.choosePrinter(printer)) PrintPlot(printer, scene_, style_);
 }
 
-QByteArray PlotWindow::FileBytes(core::PlotFileFormat format) const {
-  return PlotFileBytes(scene_, style_, ChartSize(), format);
+QByteArray PlotWindow::fileBytes(core::PlotFileFormat format) const {
+  return PlotFileBytes(scene_, style_, chartSize(), format);
 }
 
-QString PlotWindow::SavedFile() const {
+QString PlotWindow::savedFile() const {
   return core::SavedFileOf(windowTitle());
 }
 
-bool PlotWindow::Save() {
-  const QString file = SavedFile();
-  if (file.isEmpty()) return false;
-  WriteFile({file, savedFormat_});
-  return true;
+void PlotWindow::save() {
+  const QString file = savedFile();
+  if (file.isEmpty())
+    saveAs();
+  else
+    writeFile({file, savedFormat_});
 }
 
-void PlotWindow::SaveAs(const QString& path, const QString& selectedFilter) {
-  WriteFile(core::ResolvePlotSave(path, selectedFilter));
+void PlotWindow::saveAs() {
+  const QString path = prompter_.saveFileName(kSavePlotDialog, savedFile());
+  if (!path.isEmpty()) writeFile(core::ResolvePlotSave(path));
 }
 
-void PlotWindow::WriteFile(const core::PlotFileTarget& target) {
-  core::WriteWholeFile(target.path, FileBytes(target.format));
+void PlotWindow::writeFile(const core::PlotFileTarget& target) {
+  core::WriteWholeFile(target.path, fileBytes(target.format));
   savedFormat_ = target.format;
-  SetCaption(core::SavedPlotCaption(target.path));
+  setCaption(core::SavedPlotCaption(target.path));
 }
 
-void PlotWindow::SaveBitmap(const QString& path) const {
-  core::WriteWholeFile(path, FileBytes(core::PlotFileFormat::Bmp));
-}
-
-QStringList PlotWindow::TextReport() const {
+QStringList PlotWindow::textReport() const {
   return core::RunTextReport(plot_.result);
 }
 
-QString PlotWindow::ExportPrefix() const {
+QString PlotWindow::exportPrefix() const {
   return core::ExportPrefix(windowTitle());
 }
 
-void PlotWindow::ExportOutput(const QString& prefix, bool onlyMachineReadable) const {
+void PlotWindow::exportOutput(const QString& prefix, bool onlyMachineReadable) const {
   core::ExportOutput(
       *plot_.result.output, prefix, onlyMachineReadable,
-      [this] { return FileBytes(core::PlotFileFormat::Bmp); }, TextReport());
+      [this] { return fileBytes(core::PlotFileFormat::Bmp); }, textReport());
 }
 
 }  // namespace brixview::ui

@@ -40,6 +40,8 @@ class Prompter {
                              const QString& value) = 0;
   // The standard error box (an error's message, OK).
   virtual void showError(const QString& message) = 0;
+  // The same with a detailed text the user may unfold (what a failed program said).
+  virtual void showDetailedError(const QString& message, const QString& detail) = 0;
   // A plain information box with OK.
   virtual void showInformation(const QString& message) = 0;
   // A question with Yes, No and Cancel.

@@ -34,6 +34,9 @@ std::optional<core::Plot> RunWithProgress(QWidget* parent, core::Workbench& work
                            QStringLiteral("Cancel"), 0, 0, parent);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(kProgressDelayMs);
+  // Counts the delay from now: without a first value the dialog would wait for its default
+  // four seconds.
+  progress.setValue(0);
   while (!session->Poll(kPollMs)) {
     QCoreApplication::processEvents();
     if (progress.wasCanceled()) {

@@ -7,18 +7,11 @@
 
 #include "workbench/core/table_commands.h"
 #include "workbench/core/table_form.h"
+#include "workbench/ui/print_font.h"
 
 namespace brixview::ui {
 
 namespace {
-
-QFont TwoPointsLarger(QFont font) {
-  if (font.pointSizeF() > 0)
-    font.setPointSizeF(font.pointSizeF() + 2);
-  else
-    font.setPixelSize(font.pixelSize() + 3);  // two points at 96 dots per inch
-  return font;
-}
 
 QTextTableFormat PlainTableFormat() {
   QTextTableFormat format;
@@ -37,8 +30,8 @@ std::unique_ptr<QTextDocument> TableDocument(const core::TTableForm& table) {
   cursor.insertText(core::PrintTitle(table));
   // The saved form of the table, one datum per cell, so that its columns line up.
   const QStringList lines = table.TableText(u'\n').split(u'\n', Qt::SkipEmptyParts);
-  QTextTable* grid = cursor.insertTable(static_cast<int>(lines.size()), table.LastCol(),
-                                        PlainTableFormat());
+  QTextTable* grid =
+      cursor.insertTable(static_cast<int>(lines.size()), table.LastCol(), PlainTableFormat());
   for (int r = 0; r < lines.size(); ++r) {
     const QStringList datums = lines[r].split(u' ');
     for (int c = 0; c < datums.size() && c < grid->columns(); ++c)

@@ -38,6 +38,7 @@ TableWindow::TableWindow(std::unique_ptr<core::TTableForm> table, Prompter& prom
   layout->addWidget(view_);
   setFocusProxy(view_);
   updateCaption();
+  connect(model_, &core::TableModel::historyChanged, this, &ChildWindow::commandsChanged);
 }
 
 TableWindow::~TableWindow() {
@@ -118,6 +119,22 @@ void TableWindow::paste() {
   model_->Edit([&](core::TTableForm& t) { t.PasteText(text, at.x(), at.y()); });
 }
 
+bool TableWindow::canUndo() const {
+  return model_->CanUndo();
+}
+
+bool TableWindow::canRedo() const {
+  return model_->CanRedo();
+}
+
+void TableWindow::undo() {
+  model_->Undo();
+}
+
+void TableWindow::redo() {
+  model_->Redo();
+}
+
 void TableWindow::copyAll() {
   if (kind() == core::ChildKind::Correlations) return;
   QGuiApplication::clipboard()->setText(
@@ -141,6 +158,10 @@ core::SaveOutcome TableWindow::saveTable(bool saveAs) {
       [&](const QString& message) { return prompter_.offerSaveAs(message); }};
   const core::SaveOutcome outcome = core::SaveTable(*table_, saveAs, dialogs);
   updateCaption();
+  if (outcome == core::SaveOutcome::Saved) {
+    model_->MarkSaved();
+    emit fileSaved(table_->FileName());
+  }
   return outcome;
 }
 

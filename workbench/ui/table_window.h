@@ -42,6 +42,11 @@ class TableWindow : public ChildWindow {
   void cut();
   void copy();
   void paste();
+  // The table's edit history (cells, marks, lines and columns alike).
+  bool canUndo() const;
+  bool canRedo() const;
+  void undo();
+  void redo();
 
   void save() override;
   void saveAs() override;
@@ -52,6 +57,10 @@ class TableWindow : public ChildWindow {
   bool queryClose() override;
 
   QSize sizeHint() const override;
+
+ signals:
+  // The table was written to this file.
+  void fileSaved(const QString& fileName);
 
  private:
   void createView();

@@ -11,24 +11,16 @@
 
 #include "workbench/core/text_files.h"
 #include "workbench/core/window_captions.h"
+#include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/plot_window.h"
+#include "workbench/ui/print_font.h"
+#include "workbench/ui/prompter.h"
 
 namespace brixview::ui {
 
-namespace {
-
-QFont TwoPointsLarger(QFont font) {
-  if (font.pointSizeF() > 0)
-    font.setPointSizeF(font.pointSizeF() + 2);
-  else
-    font.setPixelSize(font.pixelSize() + 3);
-  return font;
-}
-
-}  // namespace
-
-TextWindow::TextWindow(const QString& caption, const QStringList& lines, QWidget* parent)
-    : QWidget(parent), editor_(new QPlainTextEdit(this)) {
+TextWindow::TextWindow(const QString& caption, const QStringList& lines, Prompter& prompter,
+                       QWidget* parent)
+    : ChildWindow(parent), editor_(new QPlainTextEdit(this)), prompter_(prompter) {
   editor_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
   editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -39,50 +31,58 @@ TextWindow::TextWindow(const QString& caption, const QStringList& lines, QWidget
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(editor_);
-  SetCaption(caption);
+  setCaption(caption);
   resize(kInitialSize);
 }
 
-TextWindow* TextWindow::ForPlot(const PlotWindow& plot, int plotCount, QWidget* parent) {
-  return new TextWindow(core::TextWindowCaption(plot.windowTitle(), plotCount), plot.TextReport(),
-                        parent);
+TextWindow* TextWindow::forPlot(const PlotWindow& plot, int plotCount, Prompter& prompter) {
+  return new TextWindow(core::TextWindowCaption(plot.windowTitle(), plotCount), plot.textReport(),
+                        prompter);
 }
 
-void TextWindow::SetCaption(const QString& caption) {
+void TextWindow::setCaption(const QString& caption) {
   setWindowTitle(caption);
   setAccessibleName(caption);
 }
 
-QStringList TextWindow::Lines() const {
+QStringList TextWindow::lines() const {
   return editor_->toPlainText().split(u'\n');
 }
 
-QString TextWindow::SavedFile() const {
+QString TextWindow::savedFile() const {
   return core::SavedFileOf(windowTitle());
 }
 
-bool TextWindow::Save() {
-  const QString file = SavedFile();
-  if (file.isEmpty()) return false;
-  SaveAs(file);
-  return true;
+void TextWindow::save() {
+  const QString file = savedFile();
+  if (file.isEmpty())
+    saveAs();
+  else
+    writeFile(file);
 }
 
-void TextWindow::SaveAs(const QString& path) {
-  core::WriteCrLfFile(path, Lines());
-  SetCaption(core::SavedTextCaption(path));
+void TextWindow::saveAs() {
+  const QString path = prompter_.saveFileName(kSaveTextDialog, savedFile());
+  if (!path.isEmpty()) writeFile(path);
+}
+
+void TextWindow::writeFile(const QString& path) {
+  core::WriteCrLfFile(path, lines());
+  setCaption(core::SavedTextCaption(path));
 }
 
 // The fixed-pitch font keeps the report's columns aligned on paper.
-void TextWindow::Print(QPrinter& printer) const {
+void TextWindow::print() {
+  QPrinter printer;
+  printer.setDocName(windowTitle());
+  if (!prompter_.choosePrinter(printer)) return;
   QTextDocument document;
   document.setDefaultFont(TwoPointsLarger(editor_->font()));
   document.setPlainText(windowTitle() + QStringLiteral("\n\n") + editor_->toPlainText());
-  printer.setDocName(windowTitle());
   document.print(&printer);
 }
 
-void TextWindow::CopyAll() const {
+void TextWindow::copyAll() {
   QGuiApplication::clipboard()->setText(editor_->toPlainText());
 }
 

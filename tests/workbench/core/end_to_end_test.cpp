@@ -194,13 +194,7 @@ TEST_F(EndToEnd, FastBatchExportsAgreeWithThePipelineOutput) {
 // A spreadsheet's export in a locale with decimal commas, opened and run with no mark edited:
 // the names are found and every number is read.
 TEST_F(EndToEnd, SpreadsheetExportRunsAsOpened) {
-  WriteBytes(dir.file("deaths.csv"),
-             "\xEF\xBB\xBF\"Age group\";Rural Male;Rural Female;Urban Male;Urban Female\r\n"
-             "50-54;11,7;8,7;15,4;8,4\r\n"
-             "55-59;18,1;11,7;24,3;13,6\r\n"
-             "60-64;26,9;20,3;37;19,3\r\n"
-             "65-69;41;30,9;54,6;35,1\r\n"
-             "70-74;66;54,3;71,1;50\r\n");
+  WriteBytes(dir.file("deaths.csv"), TestData("spreadsheet_export.csv"));
   Workbench workbench;
   workbench.InitWorkDir(BRIX_BIN_DIR);
   const auto table = workbench.CreateTableWindow(dir.file("deaths.csv"));

@@ -59,6 +59,35 @@ TEST(MenuState, ConditionsFollowTheActiveChild) {
   }
 }
 
+// Undo takes Ctrl+Z from Zoom Out only where no plot is active, so the shortcut always has one
+// enabled command at the most.
+TEST(MenuState, UndoAndRedoFollowTheTablesHistoryAndNeverMeetZoomOut) {
+  struct Case {
+    const char* name;
+    ActiveChild active;
+    bool undo, redo;
+  };
+  const Case cases[] = {
+      {"fresh table", {ChildKind::Table, 1}, false, false},
+      {"table with an edit", {ChildKind::Table, 1, true, true, true, false}, true, false},
+      {"table after an undo", {ChildKind::Table, 1, true, true, true, true}, true, true},
+      {"correlations matrix", {ChildKind::Correlations, 2, true, true, true}, true, false},
+      {"plot", {ChildKind::Plot, 2, true, true, true, true}, false, false},
+      {"text output", {ChildKind::TextOutput, 2, true, true, true, true}, false, false},
+      {"none", {ChildKind::None, 0, true, true, true, true}, false, false},
+  };
+  EXPECT_EQ(QString(Spec(ActionId::EditUndo).shortcut), "Ctrl+Z");
+  EXPECT_EQ(QString(Spec(ActionId::EditRedo).shortcut), "Ctrl+Shift+Z");
+  EXPECT_EQ(QString(Spec(ActionId::ViewZoomOut).shortcut), "Ctrl+Z");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const MenuState state = UpdateMenuItems(c.active, true);
+    EXPECT_EQ(state.Enabled(ActionId::EditUndo), c.undo);
+    EXPECT_EQ(state.Enabled(ActionId::EditRedo), c.redo);
+    EXPECT_FALSE(state.Enabled(ActionId::EditUndo) && state.Enabled(ActionId::ViewZoomOut));
+  }
+}
+
 TEST(MenuState, ProportionalArrowsCheckFollowsTheOptionNotThePlot) {
   EXPECT_FALSE(UpdateMenuItems({ChildKind::Plot, 1}, false).proportionalArrowsChecked);
   EXPECT_TRUE(UpdateMenuItems({ChildKind::None, 0}, true).proportionalArrowsChecked);

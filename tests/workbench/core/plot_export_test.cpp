@@ -12,29 +12,28 @@ using namespace brixview::core;
 
 namespace {
 
-TEST(PlotExport, SaveFormatFromTheExtensionOrTheFilter) {
+TEST(PlotExport, SaveFormatFromTheExtension) {
   const QStringList filters = PlotSaveFilters();
   ASSERT_EQ(filters.size(), 5);
   EXPECT_EQ(filters[0], "Bitmap Files (*.bmp)");
+  EXPECT_EQ(filters[4], "All Files (*)");
   struct Case {
     QString path;
-    QString filter;
     QString written;
     PlotFileFormat format;
   };
   const Case cases[] = {
-      {"/m/a.png", filters[0], "/m/a.png", PlotFileFormat::Png},
-      {"/m/a.SVG", "", "/m/a.SVG", PlotFileFormat::Svg},
-      {"/m/a.pdf", filters[4], "/m/a.pdf", PlotFileFormat::Pdf},
-      {"/m/a", filters[1], "/m/a.png", PlotFileFormat::Png},
-      {"/m/a", filters[3], "/m/a.pdf", PlotFileFormat::Pdf},
-      {"/m/a", filters[4], "/m/a.bmp", PlotFileFormat::Bmp},
-      {"/m/a", "", "/m/a.bmp", PlotFileFormat::Bmp},
-      {"/m.d/a.map", filters[2], "/m.d/a.map", PlotFileFormat::Svg},
-      {"/m.d/a", filters[2], "/m.d/a.svg", PlotFileFormat::Svg},
+      {"/m/a.png", "/m/a.png", PlotFileFormat::Png},
+      {"/m/a.SVG", "/m/a.SVG", PlotFileFormat::Svg},
+      {"/m/a.pdf", "/m/a.pdf", PlotFileFormat::Pdf},
+      {"/m/a.bmp", "/m/a.bmp", PlotFileFormat::Bmp},
+      {"/m/a", "/m/a.bmp", PlotFileFormat::Bmp},
+      {"/m/a.", "/m/a.", PlotFileFormat::Bmp},
+      {"/m.d/a.map", "/m.d/a.map", PlotFileFormat::Bmp},
+      {"/m.d/a", "/m.d/a.bmp", PlotFileFormat::Bmp},
   };
   for (const Case& c : cases) {
-    const PlotFileTarget target = ResolvePlotSave(c.path, c.filter);
+    const PlotFileTarget target = ResolvePlotSave(c.path);
     EXPECT_EQ(target.path, c.written) << c.path.toStdString();
     EXPECT_EQ(target.format, c.format) << c.path.toStdString();
   }

@@ -25,9 +25,9 @@ TBrixelOutputFile Output(const QList<float>& angles, const QList<float>& correla
   return output;
 }
 
-PlotScene Scene(const TBrixelOutputFile& output, const PlotDefaults& defaults = {}) {
+PlotScene Scene(const TBrixelOutputFile& output, const PlotOptions& options = {}) {
   return PlotScene(output, {2, kAutomaticColor}, {"Ann", "Bob"}, {"V1", "V2", "V3", "V4"},
-                   defaults);
+                   options);
 }
 
 TEST(PlotScene, ArrowTips) {
@@ -129,42 +129,12 @@ TEST(PlotScene, HintTextGivesBothFiguresWithTwoDecimals) {
             "Plot's coefficient of alienation is 0.08 and average of correlations is 0.78.");
 }
 
-TEST(PlotScene, DefaultsComeFromTheOptionsOrAllThreeFallBack) {
-  struct Case {
-    QHash<QString, QVariant> values;
-    int pointSize;
-    int arrowRadius;
-    bool proportional;
-  };
-  const Case cases[] = {
-      {{}, 4, 30, true},
-      {{{"DefaultPointSize", 7}}, 4, 30, true},
-      {{{"DefaultPointSize", 8}, {"DefaultArrowSize", 20}, {"ProportionalArrows", 0}},
-       8,
-       20,
-       false},
-      {{{"DefaultPointSize", "9"}, {"DefaultArrowSize", 25}, {"ProportionalArrows", "false"}},
-       9,
-       25,
-       false},
-      {{{"DefaultPointSize", 8}, {"DefaultArrowSize", 20}, {"ProportionalArrows", true}},
-       8,
-       20,
-       true},
-      {{{"DefaultPointSize", 8}, {"DefaultArrowSize", "x"}, {"ProportionalArrows", 1}},
-       4,
-       30,
-       true},
-  };
-  for (const Case& c : cases) {
-    MemorySettings settings;
-    settings.values = c.values;
-    const PlotDefaults defaults = ReadPlotDefaults(settings);
-    EXPECT_EQ(defaults.pointSize, c.pointSize);
-    EXPECT_EQ(defaults.arrowRadius, c.arrowRadius);
-    EXPECT_EQ(defaults.propArrows, c.proportional);
-    EXPECT_EQ(Scene(Output({}, {}), defaults).PointSize(), c.pointSize);
-  }
+TEST(PlotScene, StartsFromTheOptions) {
+  const PlotScene scene = Scene(Output({0}, {0.5f}), {8, 20, false});
+  EXPECT_EQ(scene.PointSize(), 8);
+  EXPECT_EQ(scene.ArrowRadius(), 20);
+  EXPECT_FALSE(scene.PropArrows());
+  EXPECT_EQ(scene.Arrows()[0].tip, QPointF(70, 50));  // the full radius, not half of it
 }
 
 }  // namespace

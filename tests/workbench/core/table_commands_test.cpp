@@ -1,5 +1,6 @@
 // The decisions behind the table commands: Save or Save As, failed saves, the close query,
-// number replies, the printed title, the start request and the window layouts.
+// number replies, the printed title, the start request, the file dialogs' filters and the window
+// layouts.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include "workbench/core/start_request.h"
 #include "workbench/core/table_commands.h"
 #include "workbench/core/table_form.h"
+#include "workbench/core/table_format.h"
 #include "workbench/core/window_layout.h"
 
 using namespace brixview::core;
@@ -167,6 +169,56 @@ TEST(StartRequest, FilesOpenAndAnythingElseIsAnUnknownOption) {
     EXPECT_EQ(request.command.mode, c.mode) << c.arguments.join(' ').toStdString();
     EXPECT_EQ(request.files, c.files);
   }
+}
+
+// The command line as brixview reads it, with files that exist or not.
+TEST(StartRequest, ExistingFilesOpenAndAMissingOneIsAnUnknownOption) {
+  ScratchDir dir;
+  WriteBytes(dir.file("deaths.csv"), "a,b\n1,2\n");
+  WriteBytes(dir.file("trees.tbl"), "1 2\n");
+  const auto isFile = [](const QString& arg) { return QFileInfo(arg).isFile(); };
+  const QString csv = dir.file("deaths.csv");
+  const QString tbl = dir.file("trees.tbl");
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    StartMode mode;
+  };
+  const Case cases[] = {
+      {"two files", {csv, tbl}, StartMode::Interactive},
+      {"a missing file", {csv, dir.file("gone.csv")}, StartMode::UnknownOption},
+      {"a folder", {dir.path()}, StartMode::UnknownOption},
+      {"an unknown option", {"--help"}, StartMode::UnknownOption},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const StartRequest request = ParseStartRequest(c.arguments, isFile);
+    EXPECT_EQ(request.command.mode, c.mode);
+    EXPECT_EQ(request.files, c.mode == StartMode::Interactive ? c.arguments : QStringList());
+  }
+}
+
+// Save As starts on the filter of the table's own kind of file, and a name typed without an
+// extension gets the one of the filter chosen.
+TEST(FileDialogFilters, SaveAsFiltersAndTheirExtensions) {
+  const QStringList save = {kDataTablesFilter, kSeparatedFilter, "All File (*)"};
+  EXPECT_EQ(kTableFileFilters.split(";;"),
+            (QStringList{"Data Tables (*.tbl)", "Comma or tab separated (*.csv *.tsv)",
+                         "All files (*)"}));
+  struct Case {
+    const char* fileName;
+    QString filter;
+  };
+  const Case names[] = {{"/d/t.tbl", kDataTablesFilter},
+                        {"/d/Deaths.CSV", kSeparatedFilter},
+                        {"/d/x.tsv", kSeparatedFilter},
+                        {"/d/notes.txt", "All File (*)"}};
+  for (const Case& c : names) EXPECT_EQ(FilterForName(save, c.fileName), c.filter) << c.fileName;
+  EXPECT_EQ(FilterForName({kDataTablesFilter}, "/d/x.csv"), "");
+  EXPECT_EQ(DefaultSuffixOf(kSeparatedFilter, "tbl"), "csv");
+  EXPECT_EQ(DefaultSuffixOf(kDataTablesFilter, "x"), "tbl");
+  EXPECT_EQ(DefaultSuffixOf("All File (*)", "tbl"), "tbl");
+  EXPECT_EQ(DefaultSuffixOf("Bitmap Files (*.bmp)", ""), "bmp");
 }
 
 TEST(WindowLayout, TilesFillTheAreaAndSquaresGrow) {

@@ -51,6 +51,34 @@ TEST(TableFile, LoadsLinesDatumsAndComments) {
   }
 }
 
+// A bad line is named, and so is the first data line it falls short of; the error box shows the
+// reason after the message.
+TEST(TableFile, BadFilesSayWhichLine) {
+  struct Case {
+    const char* name;
+    QByteArray file;
+    QString detail;
+  };
+  const Case cases[] = {
+      {"fewer datums after a comment and an empty line", ";c\n1 2 3\n\n4 5 6\n7 8\n",
+       "line 5 has 2 datums, fewer than the 3 of line 2"},
+      {"CR LF line ends", "1 2\r\n3\r\n", "line 2 has 1 datum, fewer than the 2 of line 1"},
+      {"no data line", ";only a comment\n\n", "the file holds no line of datums"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      ParseTableBytes(c.file);
+      ADD_FAILURE() << "loaded";
+    } catch (const ETableReadError& error) {
+      EXPECT_EQ(error.detail(), c.detail);
+      EXPECT_EQ(ReadErrorText(error), QString::fromLatin1(kTableReadErrorMessage) + "\n\n" +
+                                          c.detail[0].toUpper() + c.detail.mid(1) + ".");
+    }
+  }
+  EXPECT_EQ(ReadErrorText(ETableReadError()), QString::fromLatin1(kTableReadErrorMessage));
+}
+
 // Every bound of table reading with its own reason; the message the user sees is always the
 // read error. Small limits stand in for the real ones where a real-sized input would be slow.
 TEST(TableFile, BoundedReadingSaysWhatIsWrong) {

@@ -1,21 +1,27 @@
 // The dialogs: the value dialog's replies, the options, title and footer and export dialogs'
-// fields, the about box, and the real prompter's message boxes answered without blocking.
+// fields, the about box, and the real prompter's message boxes and file dialogs answered
+// without blocking.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "tests/workbench/ui/ui_test_support.h"
 #include "workbench/ui/about_box.h"
 #include "workbench/ui/dialog_prompter.h"
 #include "workbench/ui/export_dialog.h"
+#include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/options_dialog.h"
 #include "workbench/ui/title_footer_dialog.h"
 #include "workbench/ui/value_dialog.h"
@@ -159,6 +165,37 @@ TEST(DialogPrompter, MessageBoxesReturnTheAnswerClicked) {
   EXPECT_EQ(shown, "The maximum number of lines is 250.");
 }
 
+TEST(DialogPrompter, ErrorBoxOffersTheDetailedText) {
+  DialogPrompter prompter;
+  QString detail;
+  WhenModalShown([&detail](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    ASSERT_NE(box, nullptr);
+    detail = box->detailedText();
+    box->accept();
+  });
+  prompter.showDetailedError("An error has occured during the calculation: x.", "korva: no memory");
+  EXPECT_EQ(detail, "korva: no memory");
+}
+
+TEST(DialogPrompter, ANameTypedWithoutExtensionTakesTheChosenFilters) {
+  core::ScratchDir dir;
+  DialogPrompter prompter;
+  const auto answer = [](int filter) {
+    WhenModalShown([filter](QWidget* dialog) {
+      auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+      types->setCurrentIndex(filter);
+      emit types->textActivated(types->currentText());  // as when the user picks it
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText("map");
+      qobject_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept
+    });
+  };
+  answer(1);
+  EXPECT_EQ(prompter.saveFileName(kSavePlotDialog, dir.file("x")), dir.file("map.png"));
+  answer(4);  // All Files: the dialog's own default, the bitmap
+  EXPECT_EQ(prompter.saveFileName(kSavePlotDialog, dir.file("x")), dir.file("map.bmp"));
+}
+
 TEST(DialogPrompter, OptionsDialogGivesItsFieldsOnlyAfterOk) {
   DialogPrompter prompter;
   WhenModalShown([](QWidget* dialog) {
@@ -171,6 +208,56 @@ TEST(DialogPrompter, OptionsDialogGivesItsFieldsOnlyAfterOk) {
   EXPECT_EQ(reply->arrowSize, "30");
   WhenModalShown([](QWidget* dialog) { Press(dialog, QDialogButtonBox::Cancel); });
   EXPECT_FALSE(prompter.editOptions({4, 30, true}).has_value());
+}
+
+// The real save dialog, answered as a user would: the filter chosen in its list with the arrow
+// keys, a name typed without an extension or with one.
+TEST(DialogPrompter, SaveAsAddsTheChosenFiltersExtensionToANameTypedWithoutOne) {
+  ScratchDir dir;
+  struct Case {
+    const char* name;
+    QString suggested;  // the table's own file
+    int filterSteps;    // presses of the down arrow in the list of filters
+    QString typed;
+    QString chosen;
+  };
+  const Case cases[] = {
+      {"a new table", "", 0, "data", "data.tbl"},
+      {"the separated filter chosen", "", 1, "data", "data.csv"},
+      {"a separated table's own filter", dir.file("old.tsv"), 0, "data", "data.csv"},
+      {"an extension typed", "", 1, "data.tsv", "data.tsv"},
+      {"every file", "", 2, "data", "data.tbl"},
+  };
+  DialogPrompter prompter;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList filters;
+    WhenModalShown([&](QWidget* shown) {
+      auto* dialog = qobject_cast<QFileDialog*>(shown);
+      ASSERT_NE(dialog, nullptr);
+      filters = dialog->nameFilters();
+      dialog->setDirectory(dir.path());
+      auto* list = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      for (int i = 0; i < c.filterSteps; ++i) QTest::keyClick(list, Qt::Key_Down);
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(c.typed);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(prompter.saveFileName(kSaveTableDialog, c.suggested), dir.file(c.chosen));
+    EXPECT_EQ(filters, (QStringList{"Data Tables (*.tbl)", "Comma or tab separated (*.csv *.tsv)",
+                                    "All File (*)"}));
+  }
+}
+
+TEST(DialogPrompter, OpenOffersTablesSeparatedFilesAndAllFiles) {
+  DialogPrompter prompter;
+  QStringList filters;
+  WhenModalShown([&](QWidget* dialog) {
+    filters = qobject_cast<QFileDialog*>(dialog)->nameFilters();
+    qobject_cast<QFileDialog*>(dialog)->reject();
+  });
+  EXPECT_EQ(prompter.openFileName(kOpenTableDialog), "");
+  EXPECT_EQ(filters, (QStringList{"Data Tables (*.tbl)", "Comma or tab separated (*.csv *.tsv)",
+                                  "All files (*)"}));
 }
 
 }  // namespace

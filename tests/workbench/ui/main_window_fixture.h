@@ -12,10 +12,12 @@
 #include <QSignalSpy>
 #include <memory>
 
+#include "tests/workbench/ui/plot_test_support.h"
 #include "tests/workbench/ui/ui_test_support.h"
 #include "workbench/core/table_form.h"
 #include "workbench/core/work_dir.h"
 #include "workbench/ui/main_window.h"
+#include "workbench/ui/plot_window.h"
 #include "workbench/ui/table_window.h"
 
 namespace brixview::ui {
@@ -27,6 +29,7 @@ class MainWindowTest : public testing::Test {
     for (const QString& program : core::PipelinePrograms())
       WriteBytes(dir.file("programs/") + program, "#!/bin/sh\n");
     window = std::make_unique<MainWindow>(prompter, settings, dir.file("programs"));
+    BeforeShow();
     QSignalSpy started(window.get(), &MainWindow::startUpFinished);
     window->show();
     ASSERT_TRUE(started.wait(5000));
@@ -38,7 +41,13 @@ class MainWindowTest : public testing::Test {
     EXPECT_TRUE(prompter.saveNames.isEmpty());
     EXPECT_TRUE(prompter.openNames.isEmpty());
     EXPECT_TRUE(prompter.optionsReplies.isEmpty());
+    EXPECT_TRUE(prompter.titleFooterReplies.isEmpty());
+    EXPECT_TRUE(prompter.exportReplies.isEmpty());
+    EXPECT_TRUE(prompter.printFiles.isEmpty());
   }
+
+  // What a test sets up between the window's creation and its start-up (the start files).
+  virtual void BeforeShow() {}
 
   void Trigger(core::ActionId id) { window->action(id)->trigger(); }
   // Lets closed windows go, so that the frame's list of children is current.
@@ -62,8 +71,9 @@ class MainWindowTest : public testing::Test {
     window->addChild(child);
     return child;
   }
-  StandInPlot* AddPlot() {
-    auto* plot = new StandInPlot;
+  // A plot window of the result of tests/workbench/data/pipeline.out, as a run gives it.
+  PlotWindow* AddPlot(const QString& caption = QStringLiteral("Plot 1 - /d/t.tbl")) {
+    auto* plot = new PlotWindow(MakePlot(caption), window->plotOptions(), prompter);
     window->addChild(plot);
     return plot;
   }

@@ -1,5 +1,5 @@
 // The main window's table commands: naming, opening, closing with the close query, the line
-// and column prompts, the mark commands, Run's extent check and the correlations matrix.
+// and column prompts, the mark commands and the correlations matrix.
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -47,7 +47,8 @@ TEST_F(MainWindowTest, OpeningShowsTheTableOrTheLoadErrorWithoutAWindow) {
             QStringList{"An error has occured while reading the data file. Please check that "
                         "every line in the file has the same number of datums (a datum is "
                         "either a number or a word). Datums should be separated from each "
-                        "other by spaces or tabs."});
+                        "other by spaces or tabs.\n\nLine 2 has 2 datums, fewer than the 3 of "
+                        "line 1."});
 }
 
 TEST_F(MainWindowTest, CloseQueryOfAModifiedTable) {
@@ -167,15 +168,6 @@ TEST_F(MainWindowTest, ShortcutsReachTheCommandsFromTheGrid) {
   QTest::keyClick(table->view(), Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(window->activeChild()->windowTitle(), "Data - NONAME2");
   EXPECT_EQ(QApplication::focusWidget(), window->activeTable()->view());
-}
-
-TEST_F(MainWindowTest, RunChecksTheTablesExtent) {
-  Trigger(ActionId::Run);
-  EXPECT_EQ(prompter.errors, QStringList{"An analysis must be based on at least three "
-                                         "observations and three variables."});
-  AddTable({"1 2 3", "2 1 5", "3 5 2"});
-  Trigger(ActionId::Run);
-  EXPECT_EQ(prompter.errors.size(), 1);
 }
 
 TEST_F(MainWindowTest, CorrelationsMatrixWindow) {

@@ -1,6 +1,6 @@
 // The main window: its commands with their captions, hints, shortcuts and enabled states for
-// each kind of active child, the menus and toolbars it shows, the plot commands it routes,
-// options, bar layout, start-up and the Window and Help commands.
+// each kind of active child, the menus and toolbars it shows, options, bar layout, start-up and
+// the Window and Help commands.
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -14,7 +14,8 @@ namespace {
 
 using core::ActionId;
 
-// The command table as the user sees it; rule: "" always, A, E, T, P.
+// The command table as the user sees it; rule: "" always, A, E, T, P, U (an edit to undo),
+// R (an undone edit to redo).
 struct ActionRow {
   ActionId id;
   const char* caption;
@@ -33,6 +34,8 @@ const ActionRow kActions[] = {
     {ActionId::FilePrint, "&Print...", "Print", "Ctrl+P", "A"},
     {ActionId::FileOptions, "Op&tions...", "", "", ""},
     {ActionId::FileExit, "E&xit", "Exit", "", ""},
+    {ActionId::EditUndo, "&Undo", "Undo", "Ctrl+Z", "U"},
+    {ActionId::EditRedo, "&Redo", "Redo", "Ctrl+Shift+Z", "R"},
     {ActionId::EditCut, "Cu&t", "Cut", "Ctrl+X", "E"},
     {ActionId::EditCopy, "&Copy", "Copy", "Ctrl+C", "E"},
     {ActionId::EditPaste, "&Paste", "Paste", "Ctrl+V", "E"},
@@ -74,7 +77,7 @@ const ActionRow kActions[] = {
     {ActionId::HelpAbout, "&About...", "About Visual Brixel", "", ""},
 };
 
-enum class Active { None, Table, Correlations, Plot };
+enum class Active { None, Table, Correlations, Plot, Text };
 
 class MainWindowActions : public MainWindowTest {
  protected:
@@ -94,6 +97,10 @@ class MainWindowActions : public MainWindowTest {
       case Active::Plot:
         AddPlot();
         break;
+      case Active::Text:
+        AddPlot();
+        Trigger(ActionId::ViewTextOutput);
+        break;
     }
   }
 };
@@ -108,6 +115,7 @@ TEST_F(MainWindowActions, EveryCommandHasItsCaptionHintShortcutIconAndEnabledRul
   const KindCase kinds[] = {{Active::Table, "table", "AET"},
                             {Active::Correlations, "correlations matrix", "AE"},
                             {Active::Plot, "plot", "AP"},
+                            {Active::Text, "text output", "A"},
                             {Active::None, "none", ""}};
   for (const KindCase& kind : kinds) {
     SCOPED_TRACE(kind.name);
@@ -137,6 +145,7 @@ TEST_F(MainWindowActions, MenusAndToolbarsFollowTheActiveChild) {
   const Case cases[] = {{Active::Table, "table", true, false},
                         {Active::Plot, "plot", false, true},
                         {Active::Correlations, "correlations matrix", true, false},
+                        {Active::Text, "text output", false, false},
                         {Active::None, "none", false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -166,9 +175,10 @@ TEST_F(MainWindowTest, MenusAndToolbarsListTheirCommandsInOrder) {
     const char* name;
     const char* layout;
   } menuCases[] = {
-      {"FileMenu", "&New|&Open...|&Close|-|&Save|Save &As...|&Export Output...|-|&Copy All|"
-                   "&Print...|-|Op&tions...|-|E&xit"},
-      {"EditMenu", "Cu&t|&Copy|&Paste|-|T&oggle Variable Analysis|&Toggle Observation Analysis|-|"
+      {"FileMenu", "&New|&Open...|Open &Recent|&Close|-|&Save|Save &As...|&Export Output...|-|"
+                   "&Copy All|&Print...|-|Op&tions...|-|E&xit"},
+      {"EditMenu", "&Undo|&Redo|-|Cu&t|&Copy|&Paste|-|T&oggle Variable Analysis|"
+                   "&Toggle Observation Analysis|-|"
                    "Set Line for &Variable Names|Set Column for &Observation Names|"
                    "Set Column for O&bservation Colors|-|Add &Lines...|&Delete Lines...|"
                    "Add Columns...|D&elete Columns..."},
@@ -205,74 +215,6 @@ TEST_F(MainWindowTest, FrameHasItsCaptionSizeAndHints) {
   EXPECT_EQ(window->size(), QSize(791, 597));
   window->action(ActionId::FileNew)->showStatusText(window.get());
   EXPECT_EQ(window->statusBar()->currentMessage(), "New Table");
-}
-
-TEST_F(MainWindowTest, PlotCommandsGoToTheActivePlot) {
-  StandInPlot* plot = AddPlot();
-  Trigger(ActionId::ViewHideObservations);
-  EXPECT_FALSE(plot->points);
-  EXPECT_EQ(window->action(ActionId::ViewHideObservations)->text(), "Show &Observations Map");
-  Trigger(ActionId::ViewHideVariables);
-  EXPECT_EQ(window->action(ActionId::ViewHideVariables)->text(), "Show &Variables Map");
-
-  Trigger(ActionId::ViewHideLabels);
-  EXPECT_FALSE(plot->labels);
-  EXPECT_EQ(window->action(ActionId::ViewHideLabels)->text(), "Show &Labels");
-  Trigger(ActionId::ViewHideLabels);
-  EXPECT_TRUE(plot->labels);
-
-  prompter.inputReplies = {"45", "", "big"};
-  Trigger(ActionId::ViewArrowsSize);
-  Trigger(ActionId::ViewPointSize);  // cancelled
-  Trigger(ActionId::ViewPointSize);
-  EXPECT_EQ(plot->radius, 45);
-  EXPECT_EQ(plot->size, 4);
-  EXPECT_EQ(prompter.prompts, (QStringList{"Set Arrows Radius|Enter a new radius:|30",
-                                           "Set Point Size|Enter a new radius:|4",
-                                           "Set Point Size|Enter a new radius:|4"}));
-  EXPECT_EQ(prompter.errors, QStringList{"'big' is not a valid integer value"});
-
-  for (ActionId id : {ActionId::ViewTitleAndFooter, ActionId::ViewZoomOut,
-                      ActionId::FileSaveAnalysisOutput, ActionId::FileSave, ActionId::FileSaveAs,
-                      ActionId::FilePrint, ActionId::FileCopyAll})
-    Trigger(id);
-  EXPECT_EQ(plot->calls, (QStringList{"editTitleFooter", "zoomOut", "exportOutput", "save",
-                                      "saveAs", "print", "copyAll"}));
-}
-
-TEST_F(MainWindowTest, ProportionalArrowsCheckFlipsForThePlotThenFollowsTheOption) {
-  StandInPlot* plot = AddPlot();
-  Trigger(ActionId::ViewPropArrows);
-  EXPECT_FALSE(plot->proportional);
-  EXPECT_FALSE(window->action(ActionId::ViewPropArrows)->isChecked());
-  window->updateMenuItems();
-  EXPECT_TRUE(window->action(ActionId::ViewPropArrows)->isChecked());
-}
-
-TEST_F(MainWindowTest, MapCaptionsFollowThePlotThatBecomesActive) {
-  StandInPlot* hidden = AddPlot();
-  hidden->points = false;
-  QMdiSubWindow* hiddenSub = window->mdiArea()->currentSubWindow();
-  AddPlot();
-  EXPECT_EQ(window->action(ActionId::ViewHideObservations)->text(), "Hide &Observations Map");
-  window->mdiArea()->setActiveSubWindow(hiddenSub);
-  EXPECT_EQ(window->action(ActionId::ViewHideObservations)->text(), "Show &Observations Map");
-}
-
-TEST_F(MainWindowTest, TextOutputAndRectangleCommands) {
-  StandInPlot* plot = AddPlot();
-  QMdiSubWindow* sub = window->mdiArea()->currentSubWindow();
-  sub->resize(300, 200);
-  Trigger(ActionId::ViewRectangle);
-  EXPECT_EQ(sub->size(), QSize(300, 300));
-
-  Trigger(ActionId::ViewTextOutput);
-  EXPECT_EQ(plot->calls, QStringList{"createTextOutput"});
-  ASSERT_NE(window->activeChild(), nullptr);
-  EXPECT_EQ(window->activeChild()->kind(), core::ChildKind::TextOutput);
-  EXPECT_FALSE(window->menu("ViewMenu")->menuAction()->isVisible());
-  EXPECT_TRUE(window->action(ActionId::FileSave)->isEnabled());
-  EXPECT_FALSE(window->action(ActionId::ViewZoomOut)->isEnabled());
 }
 
 TEST_F(MainWindowTest, OptionsCommandKeepsWhatItTookBeforeAFailure) {

@@ -1,15 +1,18 @@
-// With the real pipeline: a run opens a plot window whose points are those of the pipeline
-// output, and brixview -fullbatch writes five files per table without any display.
+// With the real pipeline: Run in the main window opens a plot window whose points are those of
+// the pipeline output, and brixview -fullbatch writes five files per table without any display.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QProcess>
 
 #include "tests/workbench/test_support.h"
+#include "tests/workbench/ui/ui_test_support.h"
 #include "workbench/core/pipeline_process.h"
 #include "workbench/core/plot_export.h"
 #include "workbench/core/plot_layout.h"
+#include "workbench/ui/main_window.h"
 #include "workbench/ui/plot_window.h"
+#include "workbench/ui/table_window.h"
 
 using namespace brixview;
 
@@ -33,28 +36,34 @@ QList<QList<double>> CoordinateRows(const QString& out) {
   return rows;
 }
 
-core::Plot RunExample(core::Workbench& workbench, const QString& table, bool names) {
+core::Plot RunExample(core::Workbench& workbench, const QString& table) {
   workbench.InitWorkDir(kBin);
   const auto form = workbench.CreateTableWindow(table);
   form->LoadFromFile();
-  if (names) {
-    form->SetNameRow(1);
-    form->SetNameCol(1);
-  }
   core::QProcessLauncher launcher;
   return workbench.Run(*form, launcher);
 }
 
-TEST(PlotEndToEnd, ARunOpensAPlotWithThePointsOfTheOutput) {
+// Run through the main window, with the pipeline's programs of the build.
+TEST(PlotEndToEnd, RunOpensAPlotWithThePointsOfTheOutput) {
   core::ScratchDir dir;
-  core::Workbench workbench;
+  core::MemorySettings settings;
+  ui::FakePrompter prompter;
+  ui::MainWindow window(prompter, settings, kBin);
+  window.workbench().InitWorkDir(kBin);
   const QString table = QStringLiteral(BRIX_SOURCE_DIR "/examples/named/judge_ratings.tbl");
-  ui::PlotWindow window(RunExample(workbench, table, true), {});
-  EXPECT_EQ(window.windowTitle(), "Plot 1 - " + table);
+  ui::TableWindow* data = window.openTable(table);
+  data->table().SetNameRow(1);
+  data->table().SetNameCol(1);
+  window.action(core::ActionId::Run)->trigger();
+  ASSERT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u'\n').toStdString();
+  const ui::PlotWindow* plot = window.activePlot();
+  ASSERT_NE(plot, nullptr);
+  EXPECT_EQ(plot->windowTitle(), "Plot 1 - " + table);
 
-  const QString out = QString::fromLatin1(core::ReadBytes(window.Plot().result.output->FileName));
+  const QString out = QString::fromLatin1(core::ReadBytes(plot->plot().result.output->FileName));
   const QList<QList<double>> rows = CoordinateRows(out);
-  const QList<core::PlotPoint>& points = window.Scene().Points();
+  const QList<core::PlotPoint>& points = plot->scene().Points();
   ASSERT_EQ(rows.size(), 43);
   ASSERT_EQ(points.size(), 43);
   for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -62,8 +71,8 @@ TEST(PlotEndToEnd, ARunOpensAPlotWithThePointsOfTheOutput) {
     EXPECT_NEAR(points[i].at.y(), rows[i][3], 1e-4) << i;
   }
   EXPECT_EQ(points[0].label, "AARONSON_L_H");
-  EXPECT_EQ(window.Scene().Arrows().size(), 12);
-  EXPECT_EQ(window.Scene().Arrows()[0].label, "CONT");
+  EXPECT_EQ(plot->scene().Arrows().size(), 12);
+  EXPECT_EQ(plot->scene().Arrows()[0].label, "CONT");
 }
 
 TEST(PlotEndToEnd, FullBatchWritesFiveFilesPerTableWithoutADisplay) {
@@ -99,7 +108,7 @@ TEST(PlotEndToEnd, FullBatchWritesFiveFilesPerTableWithoutADisplay) {
     EXPECT_EQ(QImage(prefix + ".bmp", "BMP").size(), core::kNewPlotSize);
     // The same table run here gives the same report.
     core::Workbench workbench;
-    const core::Plot plot = RunExample(workbench, prefix, false);
+    const core::Plot plot = RunExample(workbench, prefix);
     EXPECT_EQ(core::ReadBytes(prefix + ".txt"),
               (core::RunTextReport(plot.result).join("\r\n") + "\r\n").toUtf8());
   }

@@ -126,16 +126,19 @@ TEST_F(PlotRenderTest, EveryFileFormatHoldsTheDrawing) {
   EXPECT_EQ(PdfPageSize(pdf), QSizeF(173, 173));  // 230 pixels of 1/96 inch, in whole points
 }
 
-TEST_F(PlotRenderTest, PrintsInLandscapeAndRestoresTheOrientation) {
+TEST_F(PlotRenderTest, PrintsEachCopyInLandscapeAndRestoresTheOrientation) {
   core::ScratchDir dir;
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir.file("plot.pdf"));
   printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setCopyCount(2);
   PrintPlot(printer, scene, style);
   EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
-  const QSizeF page = PdfPageSize(core::ReadBytes(dir.file("plot.pdf")));
+  const QByteArray pdf = core::ReadBytes(dir.file("plot.pdf"));
+  const QSizeF page = PdfPageSize(pdf);
   EXPECT_GT(page.width(), page.height());
+  EXPECT_TRUE(pdf.contains("/Count 2")) << "a page per copy";
 }
 
 }  // namespace

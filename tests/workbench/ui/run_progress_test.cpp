@@ -56,6 +56,22 @@ TEST_F(RunProgressTest, CancelEndsThePipelineAndASecondRunIsRefusedMeanwhile) {
   EXPECT_FALSE(ui::RunInProgress());
 }
 
+TEST_F(RunProgressTest, TheDialogShowsOnlyWhenTheRunTakesLonger) {
+  launcher.behaviour = FakeLauncher::Behaviour::Hang;
+  bool shownEarly = true;
+  bool shownLater = false;
+  QTimer::singleShot(ui::kProgressDelayMs / 2,
+                     [&] { shownEarly = window.findChild<QProgressDialog*>()->isVisible(); });
+  QTimer::singleShot(ui::kProgressDelayMs + 300, [&] {
+    auto* progress = window.findChild<QProgressDialog*>();
+    shownLater = progress->isVisible();
+    progress->cancel();
+  });
+  EXPECT_FALSE(Run().has_value());
+  EXPECT_FALSE(shownEarly);
+  EXPECT_TRUE(shownLater);
+}
+
 TEST_F(RunProgressTest, FailuresComeOutAsTheRunsErrors) {
   launcher.behaviour = FakeLauncher::Behaviour::EndWithoutOutput;
   EXPECT_THROW(Run(), ERunFailed);

@@ -1,10 +1,12 @@
 // The brixview program itself: the workbench under a virtual display opens a table named on
-// its command line and closes cleanly; without any display the fast batch still runs.
+// its command line, runs it, exports the plot and closes cleanly; without any display the fast
+// batch still runs; and the main job of ./run.sh with a display and without one.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -30,7 +32,7 @@ struct Finished {
 };
 
 Finished RunProgram(const QString& program, const QStringList& arguments,
-             const QProcessEnvironment& environment) {
+                    const QProcessEnvironment& environment) {
   QProcess process;
   process.setProcessEnvironment(environment);
   QElapsedTimer clock;
@@ -49,28 +51,93 @@ Finished RunProgram(const QString& program, const QStringList& arguments,
   return finished;
 }
 
-TEST(BrixviewProgram, OpensATableUnderAVirtualDisplayAndClosesCleanly) {
-  const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-  if (xvfbRun.isEmpty())
-    GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): brixview not started";
+const char* const kNoVirtualDisplay =
+    "xvfb-run is not installed (Debian package xvfb): brixview not started";
+
+// The command under xvfb-run, with the start-up hook: brixview lists its windows' captions once
+// it has started, then closes. With a prefix it first runs the table and exports its plot there.
+Finished RunUnderVirtualDisplay(const QString& xvfbRun, const QStringList& command,
+                                const QString& exportPrefix = {}) {
   QTemporaryDir scratch;
   QProcessEnvironment environment = PrivateEnvironment(scratch);
   environment.insert("BRIXVIEW_EXIT_AFTER_START", "1");
+  if (!exportPrefix.isEmpty()) environment.insert("BRIXVIEW_RUN_AFTER_START", exportPrefix);
+  return RunProgram(xvfbRun, QStringList{"-a", "-s", "-screen 0 1280x1024x24"} + command,
+                    environment);
+}
+
+TEST(BrixviewProgram, OpensATableUnderAVirtualDisplayAndClosesCleanly) {
+  const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+  if (xvfbRun.isEmpty()) GTEST_SKIP() << kNoVirtualDisplay;
   const QString table = QStringLiteral(BRIX_SOURCE_DIR "/examples/trees.tbl");
-  const Finished finished = RunProgram(
-      xvfbRun, {"-a", "-s", "-screen 0 1280x1024x24", kBrixview, table}, environment);
+  const Finished finished = RunUnderVirtualDisplay(xvfbRun, {kBrixview, table});
   EXPECT_EQ(finished.exitCode, 0) << finished.err.toStdString();
   EXPECT_EQ(finished.out, "Data - " + table + "\n");
   EXPECT_LT(finished.ms, 15000);
+}
+
+TEST(BrixviewProgram, RunsAndExportsUnderAVirtualDisplay) {
+  const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+  if (xvfbRun.isEmpty()) GTEST_SKIP() << kNoVirtualDisplay;
+  QTemporaryDir exports;
+  const QString prefix = exports.filePath("trees.tbl");
+  const QString table = QStringLiteral(BRIX_SOURCE_DIR "/examples/trees.tbl");
+  const Finished finished = RunUnderVirtualDisplay(xvfbRun, {kBrixview, table}, prefix);
+  EXPECT_EQ(finished.exitCode, 0) << finished.err.toStdString();
+  EXPECT_EQ(finished.out, "Data - " + table + "\nPlot 1 - " + table + "\nText 1 - " + table + "\n");
+  const struct {
+    const char* extension;
+    QByteArray start;
+  } files[] = {{".bmp", "BM"},
+               {".txt", "Observations Map\r\n"},
+               {".obs", " "},
+               {".var", " "},
+               {".coa", "0."}};
+  for (const auto& file : files) {
+    QFile exported(prefix + file.extension);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly)) << file.extension;
+    EXPECT_TRUE(exported.readAll().startsWith(file.start)) << file.extension;
+  }
 }
 
 TEST(BrixviewProgram, FastBatchRunsWithoutADisplay) {
   QTemporaryDir scratch;
   const QProcessEnvironment environment = PrivateEnvironment(scratch);
   QDir().mkdir(scratch.filePath("tables"));
-  const Finished batch = RunProgram(kBrixview, {"-fastbatch", scratch.filePath("tables")}, environment);
+  const Finished batch =
+      RunProgram(kBrixview, {"-fastbatch", scratch.filePath("tables")}, environment);
   EXPECT_EQ(batch.exitCode, 0) << batch.err.toStdString();
   EXPECT_TRUE(batch.out.startsWith("Analysed 0 of 0 tables")) << batch.out.toStdString();
+}
+
+// The main job of ./run.sh, as a new user (or a CI runner) starts it.
+const QString kMainJob = QStringLiteral(BRIX_SOURCE_DIR "/tools/main-job.sh");
+
+TEST(MainJob, WithADisplayOpensTheWorkbenchOnAnExampleWithNames) {
+  const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+  if (xvfbRun.isEmpty()) GTEST_SKIP() << kNoVirtualDisplay;
+  const Finished job = RunUnderVirtualDisplay(xvfbRun, {"sh", kMainJob, BRIX_BIN_DIR});
+  EXPECT_EQ(job.exitCode, 0) << job.err.toStdString();
+  EXPECT_TRUE(job.out.endsWith("Data - " BRIX_SOURCE_DIR "/examples/named/va_deaths.csv\n"))
+      << job.out.toStdString();
+}
+
+TEST(MainJob, WithoutADisplayRunsTheFullBatchAndSaysWhereTheMapsAre) {
+  QTemporaryDir scratch;
+  const QString batch = scratch.filePath("batch");
+  const Finished job =
+      RunProgram("sh", {kMainJob, BRIX_BIN_DIR, batch}, PrivateEnvironment(scratch));
+  EXPECT_EQ(job.exitCode, 0) << job.err.toStdString();
+  for (const QString name : {"stackloss.tbl", "trees.tbl"}) {
+    const QString map = batch + "/" + name + ".bmp";
+    const QString report = batch + "/" + name + ".txt";
+    EXPECT_TRUE(job.out.contains("map:    " + map + "\n")) << job.out.toStdString();
+    EXPECT_TRUE(job.out.contains("report: " + report + "\n"));
+    QFile bitmap(map);
+    ASSERT_TRUE(bitmap.open(QIODevice::ReadOnly)) << map.toStdString();
+    EXPECT_EQ(bitmap.read(2), "BM");
+    EXPECT_GT(QFileInfo(report).size(), 0);
+  }
 }
 
 }  // namespace

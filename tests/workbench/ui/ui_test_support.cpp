@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include "workbench/ui/file_dialogs.h"
+
 namespace brixview::ui {
 
 namespace {
@@ -19,18 +21,6 @@ std::optional<T> Next(QList<T>& replies, const char* what) {
   }
   return replies.takeFirst();
 }
-
-// A text output window that the stand-in plot "produces".
-class StandInText : public ChildWindow {
- public:
-  StandInText() { setWindowTitle(QStringLiteral("Text 1")); }
-  core::ChildKind kind() const override { return core::ChildKind::TextOutput; }
-  void save() override {}
-  void saveAs() override {}
-  void print() override {}
-  void copyAll() override {}
-  bool queryClose() override { return true; }
-};
 
 }  // namespace
 
@@ -54,7 +44,8 @@ QString FakePrompter::openFileName(const FileDialogSpec&) {
   return Next(openNames, "open dialog").value_or(QString());
 }
 
-QString FakePrompter::saveFileName(const FileDialogSpec&, const QString&) {
+QString FakePrompter::saveFileName(const FileDialogSpec& spec, const QString& suggestedPath) {
+  saveDialogs.append(spec.filters.value(0) + u'|' + suggestedPath);
   return Next(saveNames, "save dialog").value_or(QString());
 }
 
@@ -71,19 +62,14 @@ std::optional<core::OptionsReply> FakePrompter::editOptions(const core::PlotOpti
   return Next(optionsReplies, "options dialog").value_or(std::nullopt);
 }
 
-std::optional<TitleFooter> FakePrompter::editTitleFooter(const TitleFooter&) {
-  ADD_FAILURE() << "unexpected title and footer dialog";
-  return std::nullopt;
+std::optional<TitleFooter> FakePrompter::editTitleFooter(const TitleFooter& values) {
+  titleFooters.append(values);
+  return Next(titleFooterReplies, "title and footer dialog").value_or(std::nullopt);
 }
 
-std::optional<ExportChoice> FakePrompter::chooseExport(const ExportChoice&) {
-  ADD_FAILURE() << "unexpected export dialog";
-  return std::nullopt;
-}
-
-ChildWindow* StandInPlot::createTextOutput() {
-  calls.append(QStringLiteral("createTextOutput"));
-  return new StandInText;
+std::optional<ExportChoice> FakePrompter::chooseExport(const ExportChoice& values) {
+  exportChoices.append(values);
+  return Next(exportReplies, "export dialog").value_or(std::nullopt);
 }
 
 void WhenModalShown(std::function<void(QWidget* dialog)> answer) {
