@@ -23,6 +23,21 @@ double sumOf(const float* v, int m) {
   return (s[0] + s[1]) + (s[2] + s[3]);
 }
 
+}  // namespace
+
+// Element by element, so that it gives the classic results to the last bit
+// however many elements the processor takes at a time.
+void pulls(const SSAPAR& par, SsaWork& w) {
+  const float s = par.SCALFK;
+  const float* __restrict weight = w.PWGT.data();
+  const float* __restrict dist = w.DIST.data();
+  const float* __restrict image = w.RIMG.data();
+  float* __restrict pull = w.PSCR.data();
+  for (int k = 0; k < w.NPAIR; ++k) pull[k] = weight[k] * (s * image[k] - dist[k]) / dist[k];
+}
+
+namespace {
+
 // Row i (from 0) of the pairs (i, j), j > i: its first pair number (from 0)
 // and its length.
 struct Row {
@@ -110,23 +125,29 @@ Quartic fastQuartic(const SSAPAR& par, const SsaWork& w, int M) {
   RowSums sums;
   for (int i = 0; i < n - 1; ++i) {
     const Row row = rowOf(n, i);
-    std::fill(J, J + row.length, 0.0f);
-    std::fill(H, H + row.length, 0.0f);
     for (int a = 1; a <= M; ++a) {
-      const float* g = &w.XDIR.at(1, a);
-      const float* x = &w.XCUR.at(1, a);
-      for (int t = 0; t < row.length; ++t) {
-        const float dg = g[i] - g[i + 1 + t];
-        J[t] += dg * dg;
-        H[t] += dg * (x[i] - x[i + 1 + t]);
+      const float* gj = &w.XDIR.at(1, a) + i + 1;
+      const float* xj = &w.XCUR.at(1, a) + i + 1;
+      const float gi = gj[-1], xi = xj[-1];
+      if (a == 1) {
+        for (int t = 0; t < row.length; ++t) {
+          J[t] = (gi - gj[t]) * (gi - gj[t]);
+          H[t] = (gi - gj[t]) * (xi - xj[t]);
+        }
+      } else {
+        for (int t = 0; t < row.length; ++t) {
+          J[t] += (gi - gj[t]) * (gi - gj[t]);
+          H[t] += (gi - gj[t]) * (xi - xj[t]);
+        }
       }
     }
     const float* wt = w.PWGT.data() + row.first;
     const float* d = w.DIST.data() + row.first;
     const float* image = w.RIMG.data() + row.first;
     for (int t = 0; t < row.length; ++t) {
-      J[t] = J[t] / (2.0f * d[t]);
-      H[t] = H[t] / (2.0f * d[t]);
+      const float half = 0.5f / d[t];
+      J[t] = J[t] * half;
+      H[t] = H[t] * half;
       E[t] = s * image[t] - d[t];
     }
     const RowSums part = rowSums(wt, J, H, E, row.length);

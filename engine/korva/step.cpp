@@ -16,15 +16,6 @@ void copyColumns(MatView<const float> from, MatView<float> to, int rows, int M) 
   }
 }
 
-void pulls(const SSAPAR& par, SsaWork& w) {
-  const float s = par.SCALFK;
-  const float* weight = w.PWGT.data();
-  const float* dist = w.DIST.data();
-  const float* image = w.RIMG.data();
-  float* pull = w.PSCR.data();
-  for (int k = 0; k < w.NPAIR; ++k) pull[k] = weight[k] * (s * image[k] - dist[k]) / dist[k];
-}
-
 void SSAGRD(const SSAPAR& par, SsaWork& w, int M) {
   const int n = w.NV;
   pulls(par, w);
