@@ -53,6 +53,7 @@ int RunBatchProgram(const QString& directory, QTextStream& out, QTextStream& err
   const UserSettings settings;
   Workbench workbench;
   workbench.SetTimeLimitMs(PipelineTimeLimitSeconds(settings) * 1000);
+  workbench.SetSearchHarder(SearchHarder(settings));
   try {
     workbench.InitWorkDir(QCoreApplication::applicationDirPath());
   } catch (const EBrixError& error) {

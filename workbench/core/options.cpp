@@ -1,4 +1,4 @@
-// The plot defaults kept in the user's settings.
+// The options kept in the user's settings.
 #include "workbench/core/options.h"
 
 #include <optional>
@@ -27,13 +27,23 @@ PlotOptions LoadPlotOptions(const SettingsStore& settings) {
   return {*pointSize, *arrowSize, *proportional != 0};
 }
 
-bool SavePlotOptions(const OptionsReply& reply, PlotOptions& options, SettingsStore& settings) {
+bool SearchHarder(const SettingsStore& settings) {
+  const QVariant value = settings.value(kSearchHarderKey);
+  // QSettings gives back a stored boolean as the text "true" or "false".
+  if (value.typeId() == QMetaType::Bool) return value.toBool();
+  return value.toString() == QStringLiteral("true");
+}
+
+bool SaveOptions(const OptionsReply& reply, PlotOptions& options, bool& searchHarder,
+                 SettingsStore& settings) {
   if (!TryStrToInt(reply.pointSize, options.pointSize)) return false;
   if (!TryStrToInt(reply.arrowSize, options.arrowSize)) return false;
   options.proportionalArrows = reply.proportionalArrows;
+  searchHarder = reply.searchHarder;
   settings.setValue(kPointSizeKey, options.pointSize);
   settings.setValue(kArrowSizeKey, options.arrowSize);
   settings.setValue(kProportionalArrowsKey, options.proportionalArrows ? 1 : 0);
+  settings.setValue(kSearchHarderKey, searchHarder);
   return settings.sync();
 }
 

@@ -55,6 +55,7 @@ class Workbench {
   void SetTimeLimitMs(int ms) { timeLimitMs_ = ms; }
   // Whether runs search harder for the best map (the setting "SearchHarder").
   void SetSearchHarder(bool on) { searchHarder_ = on; }
+  bool SearchHarder() const { return searchHarder_; }
 
  private:
   RunSettings Settings() const;

@@ -109,9 +109,10 @@ bool DialogPrompter::choosePrinter(QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-std::optional<core::OptionsReply> DialogPrompter::editOptions(const core::PlotOptions& options) {
+std::optional<core::OptionsReply> DialogPrompter::editOptions(const core::PlotOptions& options,
+                                                              bool searchHarder) {
   OptionsDialog dialog(parent_);
-  dialog.setOptions(options);
+  dialog.setOptions(options, searchHarder);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.reply();
 }

@@ -22,7 +22,8 @@ class DialogPrompter : public Prompter {
   QString openFileName(const FileDialogSpec& spec) override;
   QString saveFileName(const FileDialogSpec& spec, const QString& suggestedPath) override;
   bool choosePrinter(QPrinter& printer) override;
-  std::optional<core::OptionsReply> editOptions(const core::PlotOptions& options) override;
+  std::optional<core::OptionsReply> editOptions(const core::PlotOptions& options,
+                                                bool searchHarder) override;
   std::optional<TitleFooter> editTitleFooter(const TitleFooter& values) override;
   std::optional<ExportChoice> chooseExport(const ExportChoice& values) override;
   void showAbout() override;

@@ -44,6 +44,7 @@ MainWindow::MainWindow(Prompter& prompter, core::SettingsStore& settings,
       options_(core::LoadPlotOptions(settings)),
       mdiArea_(new QMdiArea) {
   workbench_.SetTimeLimitMs(core::PipelineTimeLimitSeconds(settings) * 1000);
+  workbench_.SetSearchHarder(core::SearchHarder(settings));
   setWindowTitle(core::kProductTitle);
   setWindowIcon(AppIcon());
   setObjectName(QStringLiteral("MainForm"));

@@ -80,10 +80,13 @@ void MainWindow::openFromDialog() {
 }
 
 void MainWindow::editOptions() {
-  const std::optional<core::OptionsReply> reply = prompter_.editOptions(options_);
+  const std::optional<core::OptionsReply> reply =
+      prompter_.editOptions(options_, workbench_.SearchHarder());
   if (!reply) return;
-  if (!core::SavePlotOptions(*reply, options_, settings_))
-    prompter_.showInformation(core::kOptionsSaveErrorMessage);
+  bool searchHarder = workbench_.SearchHarder();
+  const bool saved = core::SaveOptions(*reply, options_, searchHarder, settings_);
+  workbench_.SetSearchHarder(searchHarder);
+  if (!saved) prompter_.showInformation(core::kOptionsSaveErrorMessage);
   updateMenuItems();
 }
 
@@ -98,7 +101,8 @@ void MainWindow::connectFileCommands() {
   onActive(ActionId::FilePrint, &MainWindow::activeChild, &ChildWindow::print);
   onTriggered(ActionId::FileOptions, [this] { editOptions(); });
   onTriggered(ActionId::FileExit, [this] { close(); });
-  onTriggered(ActionId::HelpColorCodes, [this] { prompter_.showInformation(core::kColorCodesText); });
+  onTriggered(ActionId::HelpColorCodes,
+              [this] { prompter_.showInformation(core::kColorCodesText); });
   onTriggered(ActionId::HelpAbout, [this] { prompter_.showAbout(); });
 }
 

@@ -54,7 +54,8 @@ class Prompter {
   // The print dialog for the printer; false when cancelled.
   virtual bool choosePrinter(QPrinter& printer) = 0;
   // The options dialog filled with the options: its fields after OK, nothing after Cancel.
-  virtual std::optional<core::OptionsReply> editOptions(const core::PlotOptions& options) = 0;
+  virtual std::optional<core::OptionsReply> editOptions(const core::PlotOptions& options,
+                                                        bool searchHarder) = 0;
   // The title and footer dialog and the export dialog: the edited values after OK.
   virtual std::optional<TitleFooter> editTitleFooter(const TitleFooter& values) = 0;
   virtual std::optional<ExportChoice> chooseExport(const ExportChoice& values) = 0;

@@ -238,6 +238,24 @@ TEST_F(EndToEnd, ThousandObservationsAreMappedThroughTheCore) {
   }
 }
 
+// The batch follows the setting "SearchHarder": stackloss's map from twenty starts fitted to
+// convergence fits clearly better than the single start's.
+TEST_F(EndToEnd, BatchSearchesHarderWhenTheSettingSaysSo) {
+  QDir().mkdir(dir.file("tables"));
+  WriteBytes(dir.file("tables/stackloss.tbl"), TestData("stackloss.tbl"));
+  const auto alienation = [&] {
+    const BatchRun batch = FastBatch(dir.file("tables"), dir.file("work"), dir.path());
+    EXPECT_EQ(batch.exitCode, 0) << batch.errors.toStdString();
+    return CrLfLines(ReadBytes(dir.file("tables/stackloss.tbl.coa"))).value(0).toDouble();
+  };
+  const double single = alienation();
+  QDir().mkpath(dir.file("Kestrane"));
+  WriteBytes(dir.file("Kestrane/Brixel.conf"), "[General]\nSearchHarder=true\n");
+  const double harder = alienation();
+  EXPECT_GT(single, 0.08);
+  EXPECT_LT(harder, single - 0.02);
+}
+
 // Any number of processes share the work directory: two batches at once give what each gives
 // alone, table for table.
 TEST_F(EndToEnd, TwoBatchesAtOnceGiveTheResultsOfSoloRuns) {

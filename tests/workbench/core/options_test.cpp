@@ -1,5 +1,5 @@
-// The plot defaults: all-or-nothing loading and the Options command's partial updates, in
-// memory and through the user's settings file.
+// The options: the plot defaults' all-or-nothing loading, the search setting, and the Options
+// command's partial updates, in memory and through the user's settings file.
 #include <gtest/gtest.h>
 
 #include "tests/workbench/test_support.h"
@@ -28,10 +28,14 @@ TEST(Options, LoadTakesAllThreeOrTheDefaults) {
       {"only DefaultPointSize = 7", {{"DefaultPointSize", 7}}, 4, 30, true},
       {"all three",
        {{"DefaultPointSize", "7"}, {"DefaultArrowSize", "20"}, {"ProportionalArrows", "0"}},
-       7, 20, false},
+       7,
+       20,
+       false},
       {"one unreadable",
        {{"DefaultPointSize", "7"}, {"DefaultArrowSize", "x"}, {"ProportionalArrows", "0"}},
-       4, 30, true},
+       4,
+       30,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -49,22 +53,33 @@ TEST(Options, SaveStopsAtTheFirstFailureKeepingWhatItTook) {
     bool saved;
     int pointSize, arrowSize;
     bool proportional;
+    bool searchHarder;
     bool written;
   };
   const Case cases[] = {
-      {"both numbers", {"9", " 40", false}, false, true, 9, 40, false, true},
-      {"point size 8, arrow radius x", {"8", "x", false}, false, false, 8, 30, true, false},
-      {"point size x", {"x", "40", false}, false, false, 4, 30, true, false},
-      {"empty point size", {"", "40", false}, false, false, 4, 30, true, false},
-      {"storage fails", {"9", "40", false}, true, false, 9, 40, false, true},
+      {"both numbers", {"9", " 40", false, true}, false, true, 9, 40, false, true, true},
+      {"point size 8, arrow radius x",
+       {"8", "x", false, true},
+       false,
+       false,
+       8,
+       30,
+       true,
+       false,
+       false},
+      {"point size x", {"x", "40", false, true}, false, false, 4, 30, true, false, false},
+      {"empty point size", {"", "40", false, true}, false, false, 4, 30, true, false, false},
+      {"storage fails", {"9", "40", false, true}, true, false, 9, 40, false, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MemorySettings settings;
     settings.failSync = c.failSync;
     PlotOptions options;
-    EXPECT_EQ(SavePlotOptions(c.reply, options, settings), c.saved);
+    bool searchHarder = false;
+    EXPECT_EQ(SaveOptions(c.reply, options, searchHarder, settings), c.saved);
     ExpectOptions(options, c.pointSize, c.arrowSize, c.proportional);
+    EXPECT_EQ(searchHarder, c.searchHarder);
     EXPECT_EQ(!settings.values.isEmpty(), c.written);
   }
 }
@@ -80,17 +95,36 @@ TEST(Options, RoundTripThroughTheUserSettingsFile) {
   {
     UserSettings settings;
     PlotOptions options;
-    ASSERT_TRUE(SavePlotOptions({"8", "25", false}, options, settings));
+    bool searchHarder = false;
+    ASSERT_TRUE(SaveOptions({"8", "25", false, true}, options, searchHarder, settings));
   }
   {
     UserSettings settings;
     PlotOptions options = LoadPlotOptions(settings);
-    EXPECT_FALSE(SavePlotOptions({"9", "x", true}, options, settings));
+    bool searchHarder = SearchHarder(settings);
+    EXPECT_FALSE(SaveOptions({"9", "x", true, false}, options, searchHarder, settings));
     ExpectOptions(options, 9, 25, false);  // the point size holds in memory only
+    EXPECT_TRUE(searchHarder);
   }
   UserSettings reread;
   ExpectOptions(LoadPlotOptions(reread), 8, 25, false);
   EXPECT_EQ(reread.value(kProportionalArrowsKey).toString(), "0");  // stored as an integer
+  EXPECT_TRUE(SearchHarder(reread));
+}
+
+TEST(Options, SearchHarderIsOffUnlessStoredAsTrue) {
+  struct Case {
+    QVariant stored;  // invalid: nothing stored
+    bool on;
+  };
+  // QSettings gives a stored boolean back as its text.
+  const Case cases[] = {{QVariant(), false}, {true, true},     {"true", true},
+                        {false, false},      {"false", false}, {"yes", false}};
+  for (const Case& c : cases) {
+    MemorySettings settings;
+    if (c.stored.isValid()) settings.setValue(kSearchHarderKey, c.stored);
+    EXPECT_EQ(SearchHarder(settings), c.on) << c.stored.toString().toStdString();
+  }
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ TEST(ValueDialog, ReturnsTheTextOnOkAndNothingOtherwise) {
       edit->setText(c.typed);
       Press(dialog, c.ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
     });
-    const QString reply = ValueDialog::InputValue(nullptr, "Add Lines",
-                                                  "How many lines do you wish to add?", "1");
+    const QString reply =
+        ValueDialog::InputValue(nullptr, "Add Lines", "How many lines do you wish to add?", "1");
     EXPECT_EQ(reply, c.expected);
     EXPECT_EQ(shownCaption, "Add Lines");
     EXPECT_EQ(shownPrompt, "How many lines do you wish to add?");
@@ -71,9 +71,11 @@ TEST(ValueDialog, ReturnsTheTextOnOkAndNothingOtherwise) {
 
 TEST(OptionsDialog, ShowsTheOptionsAndReturnsTheFieldsAsTyped) {
   OptionsDialog dialog;
-  dialog.setOptions({7, 25, false});
+  dialog.setOptions({7, 25, false}, true);
   EXPECT_EQ(dialog.windowTitle(), "Options");
   EXPECT_EQ(dialog.findChild<QTabWidget*>()->tabText(0), "Plot Display");
+  EXPECT_EQ(dialog.findChild<QTabWidget*>()->tabText(1), "Analysis");
+  EXPECT_TRUE(dialog.searchHarderFlag()->isChecked());
   EXPECT_EQ(dialog.pointSizeEdit()->text(), "7");
   EXPECT_EQ(dialog.arrowSizeEdit()->text(), "25");
   EXPECT_FALSE(dialog.proportionalArrowsFlag()->isChecked());
@@ -81,10 +83,12 @@ TEST(OptionsDialog, ShowsTheOptionsAndReturnsTheFieldsAsTyped) {
   EXPECT_EQ(dialog.findChild<QLineEdit*>("ArrowSizeEdit"), dialog.arrowSizeEdit());
   dialog.pointSizeEdit()->setText("x");
   dialog.proportionalArrowsFlag()->setChecked(true);
+  dialog.searchHarderFlag()->setChecked(false);
   const core::OptionsReply reply = dialog.reply();
   EXPECT_EQ(reply.pointSize, "x");
   EXPECT_EQ(reply.arrowSize, "25");
   EXPECT_TRUE(reply.proportionalArrows);
+  EXPECT_FALSE(reply.searchHarder);
   EXPECT_EQ(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text(), "Ok");
 }
 
@@ -113,16 +117,16 @@ TEST(ExportDialog, HoldsThePrefixTheCheckBoxAndItsNotes) {
   EXPECT_TRUE(dialog.onlyMachineReadableCheckBox()->isChecked());
   const QStringList labels = LabelTexts(&dialog);
   EXPECT_TRUE(labels.contains("Important Notes on how output is saved:"));
-  EXPECT_TRUE(labels.contains(
-      "Important Notes on the Batch mode (command-line mode) of Visual Brixel:"));
+  EXPECT_TRUE(
+      labels.contains("Important Notes on the Batch mode (command-line mode) of Visual Brixel:"));
   QString notes;
   for (const QPlainTextEdit* note : dialog.findChildren<QPlainTextEdit*>()) {
     EXPECT_TRUE(note->isReadOnly());
     notes += note->toPlainText();
   }
-  for (const char* word : {".obs", ".var", ".coa", ".bmp", ".txt",
-                           "brixview -fullbatch [directory-name]",
-                           "brixview -fastbatch [directory-name]"})
+  for (const char* word :
+       {".obs", ".var", ".coa", ".bmp", ".txt", "brixview -fullbatch [directory-name]",
+        "brixview -fastbatch [directory-name]"})
     EXPECT_TRUE(notes.contains(word)) << word;
   dialog.onlyMachineReadableCheckBox()->setChecked(false);
   EXPECT_FALSE(dialog.choice().onlyMachineReadable);
@@ -202,12 +206,12 @@ TEST(DialogPrompter, OptionsDialogGivesItsFieldsOnlyAfterOk) {
     dialog->findChild<QLineEdit*>("PointSizeEdit")->setText("9");
     Press(dialog, QDialogButtonBox::Ok);
   });
-  const auto reply = prompter.editOptions({4, 30, true});
+  const auto reply = prompter.editOptions({4, 30, true}, false);
   ASSERT_TRUE(reply.has_value());
   EXPECT_EQ(reply->pointSize, "9");
   EXPECT_EQ(reply->arrowSize, "30");
   WhenModalShown([](QWidget* dialog) { Press(dialog, QDialogButtonBox::Cancel); });
-  EXPECT_FALSE(prompter.editOptions({4, 30, true}).has_value());
+  EXPECT_FALSE(prompter.editOptions({4, 30, true}, false).has_value());
 }
 
 // The real save dialog, answered as a user would: the filter chosen in its list with the arrow

@@ -41,8 +41,8 @@ const ActionRow kActions[] = {
     {ActionId::EditPaste, "&Paste", "Paste", "Ctrl+V", "E"},
     {ActionId::EditToggleVariable, "T&oggle Variable Analysis", "Toggle Variable Analysis",
      "Ctrl+A", "T"},
-    {ActionId::EditToggleObservation, "&Toggle Observation Analysis",
-     "Toggle Observation Analysis", "Ctrl+B", "T"},
+    {ActionId::EditToggleObservation, "&Toggle Observation Analysis", "Toggle Observation Analysis",
+     "Ctrl+B", "T"},
     {ActionId::EditVariableNames, "Set Line for &Variable Names",
      "Set Current Line for Variable Names", "", "T"},
     {ActionId::EditObservationNames, "Set Column for &Observation Names",
@@ -55,10 +55,9 @@ const ActionRow kActions[] = {
     {ActionId::EditDeleteColumns, "D&elete Columns...", "Delete Columns", "", ""},
     {ActionId::Run, "Run", "Run", "Ctrl+R", "T"},
     {ActionId::RunCorrelationsMatrix, "&Correlations Matrix", "", "", "T"},
-    {ActionId::ViewHideObservations, "Hide &Observations Map",
-     "Toggle display of observations map", "", ""},
-    {ActionId::ViewHideVariables, "Hide &Variables Map", "Toggle display of variables map", "",
-     ""},
+    {ActionId::ViewHideObservations, "Hide &Observations Map", "Toggle display of observations map",
+     "", ""},
+    {ActionId::ViewHideVariables, "Hide &Variables Map", "Toggle display of variables map", "", ""},
     {ActionId::ViewHideLabels, "Hide &Labels", "", "", ""},
     {ActionId::ViewTitleAndFooter, "&Title and Footer...", "", "", "P"},
     {ActionId::ViewArrowsSize, "Set &Arrows Size...", "", "", ""},
@@ -66,8 +65,8 @@ const ActionRow kActions[] = {
     {ActionId::ViewPropArrows, "&Proportional Arrows", "", "", ""},
     {ActionId::ViewRectangle, "&Resize as Rectangle...", "Resize plot as a rectangle", "", ""},
     {ActionId::ViewZoomOut, "&Zoom Out", "Zoom out", "Ctrl+Z", "P"},
-    {ActionId::ViewTextOutput, "Produce &Text Output", "View results in a textual form",
-     "Ctrl+T", "P"},
+    {ActionId::ViewTextOutput, "Produce &Text Output", "View results in a textual form", "Ctrl+T",
+     "P"},
     {ActionId::WindowCascade, "&Cascade", "", "", ""},
     {ActionId::WindowTileHorizontal, "Tile &Horizantally", "", "", ""},
     {ActionId::WindowTileVertical, "Tile &Vertically", "", "", ""},
@@ -175,18 +174,21 @@ TEST_F(MainWindowTest, MenusAndToolbarsListTheirCommandsInOrder) {
     const char* name;
     const char* layout;
   } menuCases[] = {
-      {"FileMenu", "&New|&Open...|Open &Recent|&Close|-|&Save|Save &As...|&Export Output...|-|"
-                   "&Copy All|&Print...|-|Op&tions...|-|E&xit"},
-      {"EditMenu", "&Undo|&Redo|-|Cu&t|&Copy|&Paste|-|T&oggle Variable Analysis|"
-                   "&Toggle Observation Analysis|-|"
-                   "Set Line for &Variable Names|Set Column for &Observation Names|"
-                   "Set Column for O&bservation Colors|-|Add &Lines...|&Delete Lines...|"
-                   "Add Columns...|D&elete Columns..."},
+      {"FileMenu",
+       "&New|&Open...|Open &Recent|&Close|-|&Save|Save &As...|&Export Output...|-|"
+       "&Copy All|&Print...|-|Op&tions...|-|E&xit"},
+      {"EditMenu",
+       "&Undo|&Redo|-|Cu&t|&Copy|&Paste|-|T&oggle Variable Analysis|"
+       "&Toggle Observation Analysis|-|"
+       "Set Line for &Variable Names|Set Column for &Observation Names|"
+       "Set Column for O&bservation Colors|-|Add &Lines...|&Delete Lines...|"
+       "Add Columns...|D&elete Columns..."},
       {"RunMenu", "Run|-|&Correlations Matrix"},
-      {"ViewMenu", "Hide &Observations Map|Hide &Variables Map|Hide &Labels|-|"
-                   "&Title and Footer...|Set &Arrows Size...|&Set Point Size...|"
-                   "&Proportional Arrows|-|&Resize as Rectangle...|&Zoom Out|-|"
-                   "Produce &Text Output"},
+      {"ViewMenu",
+       "Hide &Observations Map|Hide &Variables Map|Hide &Labels|-|"
+       "&Title and Footer...|Set &Arrows Size...|&Set Point Size...|"
+       "&Proportional Arrows|-|&Resize as Rectangle...|&Zoom Out|-|"
+       "Produce &Text Output"},
       {"WindowMenu", "&Cascade|Tile &Horizantally|Tile &Vertically|&Arrange Items|&Minimize All"},
       {"HelpMenu", "&Color Codes...|-|&About..."},
   };
@@ -196,11 +198,13 @@ TEST_F(MainWindowTest, MenusAndToolbarsListTheirCommandsInOrder) {
     const char* layout;
   } barCases[] = {
       {"Standard", "&New|&Open...|&Save|-|&Print...|-|&Copy All"},
-      {"Edit", "Run|-|Cu&t|&Copy|&Paste|-|T&oggle Variable Analysis|"
-               "&Toggle Observation Analysis|-|Set Line for &Variable Names|"
-               "Set Column for &Observation Names|Set Column for O&bservation Colors"},
-      {"View", "Hide &Variables Map|Hide &Observations Map|Hide &Labels|-|"
-               "&Resize as Rectangle...|&Zoom Out|-|Produce &Text Output"},
+      {"Edit",
+       "Run|-|Cu&t|&Copy|&Paste|-|T&oggle Variable Analysis|"
+       "&Toggle Observation Analysis|-|Set Line for &Variable Names|"
+       "Set Column for &Observation Names|Set Column for O&bservation Colors"},
+      {"View",
+       "Hide &Variables Map|Hide &Observations Map|Hide &Labels|-|"
+       "&Resize as Rectangle...|&Zoom Out|-|Produce &Text Output"},
   };
   for (const auto& c : barCases) {
     QToolBar* bar = window->toolBar(c.name);
@@ -218,27 +222,33 @@ TEST_F(MainWindowTest, FrameHasItsCaptionSizeAndHints) {
 }
 
 TEST_F(MainWindowTest, OptionsCommandKeepsWhatItTookBeforeAFailure) {
-  prompter.optionsReplies = {core::OptionsReply{"8", "x", false}, std::nullopt,
-                             core::OptionsReply{"6", "20", false}};
+  prompter.optionsReplies = {core::OptionsReply{"8", "x", false, true}, std::nullopt,
+                             core::OptionsReply{"6", "20", false, true}};
   Trigger(ActionId::FileOptions);
   EXPECT_EQ(prompter.informations, QStringList{"An error occured while saving options"});
   EXPECT_EQ(window->plotOptions().pointSize, 8);
   EXPECT_EQ(window->plotOptions().arrowSize, 30);
   EXPECT_TRUE(settings.values.isEmpty());
+  EXPECT_FALSE(window->workbench().SearchHarder());
 
   Trigger(ActionId::FileOptions);  // cancelled
   Trigger(ActionId::FileOptions);
   EXPECT_EQ(settings.values.value("DefaultPointSize"), 6);
   EXPECT_EQ(settings.values.value("ProportionalArrows"), 0);
+  EXPECT_EQ(settings.values.value("SearchHarder"), true);
   EXPECT_FALSE(window->action(ActionId::ViewPropArrows)->isChecked());
+  EXPECT_TRUE(window->workbench().SearchHarder());  // the next run's script searches harder
 }
 
 TEST_F(MainWindowTest, OptionsAreReadAtStart) {
-  settings.values = {{"DefaultPointSize", "7"}, {"DefaultArrowSize", "25"},
-                     {"ProportionalArrows", "0"}};
+  settings.values = {{"DefaultPointSize", "7"},
+                     {"DefaultArrowSize", "25"},
+                     {"ProportionalArrows", "0"},
+                     {"SearchHarder", "true"}};
   MainWindow second(prompter, settings, QString());
   EXPECT_EQ(second.plotOptions().pointSize, 7);
   EXPECT_FALSE(second.action(ActionId::ViewPropArrows)->isChecked());
+  EXPECT_TRUE(second.workbench().SearchHarder());
 }
 
 TEST_F(MainWindowTest, BarLayoutIsSavedOnCloseAndRestored) {

@@ -58,7 +58,7 @@ bool FakePrompter::choosePrinter(QPrinter& printer) {
   return true;
 }
 
-std::optional<core::OptionsReply> FakePrompter::editOptions(const core::PlotOptions&) {
+std::optional<core::OptionsReply> FakePrompter::editOptions(const core::PlotOptions&, bool) {
   return Next(optionsReplies, "options dialog").value_or(std::nullopt);
 }
 

@@ -41,7 +41,8 @@ class FakePrompter : public Prompter {
   QString openFileName(const FileDialogSpec& spec) override;
   QString saveFileName(const FileDialogSpec& spec, const QString& suggestedPath) override;
   bool choosePrinter(QPrinter& printer) override;
-  std::optional<core::OptionsReply> editOptions(const core::PlotOptions& options) override;
+  std::optional<core::OptionsReply> editOptions(const core::PlotOptions& options,
+                                                bool searchHarder) override;
   std::optional<TitleFooter> editTitleFooter(const TitleFooter& values) override;
   std::optional<ExportChoice> chooseExport(const ExportChoice& values) override;
   void showAbout() override { ++aboutBoxes; }
@@ -65,7 +66,7 @@ class FakePrompter : public Prompter {
   QStringList prompts;  // caption + "|" + prompt + "|" + default value
   QStringList failedSaves;
   QStringList saveDialogs;  // of each save dialog: its first filter + "|" + the suggested path
-  QList<TitleFooter> titleFooters;  // what each title and footer dialog was filled with
+  QList<TitleFooter> titleFooters;    // what each title and footer dialog was filled with
   QList<ExportChoice> exportChoices;  // what each export dialog was filled with
   int printDialogs = 0;
   int aboutBoxes = 0;
