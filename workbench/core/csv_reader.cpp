@@ -1,5 +1,6 @@
 // Reading comma, semicolon or tab separated tables: records and quoted fields, the separator
 // detected from the first lines, decimal commas, and the name line and column.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -13,8 +14,21 @@ namespace brixview::core {
 
 namespace {
 
+// What is wrong with the text, raised inside the reader; the public functions turn it into the
+// message, which names the file when there is one.
+struct CsvFault {
+  QString why;
+};
+
 [[noreturn]] void FailRead(const QString& why) {
-  throw EBrixError(QStringLiteral("Cannot read the table: %1.").arg(why));
+  throw CsvFault{why};
+}
+
+EBrixError ReadError(const CsvFault& fault, const QString& fileName) {
+  if (fileName.isEmpty())
+    return EBrixError(QStringLiteral("Cannot read the table: %1.").arg(fault.why));
+  return EBrixError(QStringLiteral("Cannot read the table %1: %2.")
+                        .arg(QDir::toNativeSeparators(fileName), fault.why));
 }
 
 [[noreturn]] void FailAtLine(int line, const QString& what) {
@@ -155,7 +169,7 @@ FieldCounts SampleFieldCounts(const QString& text, QChar separator) {
       if (i == 0) counts.first = fields.size();
       if (fields.size() != counts.first) return counts;
     }
-  } catch (const EBrixError&) {
+  } catch (const CsvFault&) {
     return counts;
   }
   counts.even = counts.first > 1;
@@ -238,9 +252,7 @@ void FitToWidth(QStringList& fields, qsizetype width, int line) {
   fields.resize(width);
 }
 
-}  // namespace
-
-CsvContent ParseCsvText(const QString& text) {
+CsvContent ParseRecords(const QString& text) {
   CsvContent csv;
   csv.separator = DetectSeparator(text);
   CsvScanner scanner(text, csv.separator, csv.separator == u';');
@@ -257,6 +269,16 @@ CsvContent ParseCsvText(const QString& text) {
   csv.nameRow = FirstLineHoldsNames(csv.table.lines, csv.table.datums);
   csv.nameCol = FirstColumnHoldsNames(csv.table.lines, csv.table.datums);
   return csv;
+}
+
+}  // namespace
+
+CsvContent ParseCsvText(const QString& text) {
+  try {
+    return ParseRecords(text);
+  } catch (const CsvFault& fault) {
+    throw ReadError(fault, {});
+  }
 }
 
 namespace {
@@ -292,9 +314,13 @@ CsvContent ReadCsvFile(const QString& fileName) {
   const QByteArray bytes = file.read(kMaxCsvFileBytes + 1);
   if (file.error() != QFileDevice::NoError)
     throw EBrixError(QStringLiteral("Cannot read file %1: %2").arg(fileName, file.errorString()));
-  if (bytes.size() > kMaxCsvFileBytes)
-    FailRead(QStringLiteral("the file is larger than %1 MB").arg(kMaxCsvFileBytes >> 20));
-  return ParseCsvText(DecodeCsvBytes(bytes));
+  try {
+    if (bytes.size() > kMaxCsvFileBytes)
+      FailRead(QStringLiteral("the file is larger than %1 MB").arg(kMaxCsvFileBytes >> 20));
+    return ParseRecords(DecodeCsvBytes(bytes));
+  } catch (const CsvFault& fault) {
+    throw ReadError(fault, fileName);
+  }
 }
 
 }  // namespace brixview::core

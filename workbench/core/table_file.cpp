@@ -5,6 +5,7 @@
 // proportion to the table, however its lines and columns are shaped.
 #include "workbench/core/table_file.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include "workbench/core/numbers.h"
@@ -24,7 +25,10 @@ QString ReadErrorText(const ETableReadError& error) {
   QString detail = error.detail();
   if (detail.isEmpty()) return error.message();
   detail[0] = detail[0].toUpper();
-  return error.message() + QStringLiteral("\n\n") + detail + u'.';
+  const QString file = error.fileName().isEmpty()
+                           ? QString()
+                           : QDir::toNativeSeparators(error.fileName()) + QStringLiteral(":\n");
+  return error.message() + QStringLiteral("\n\n") + file + detail + u'.';
 }
 
 QString ByteCount(qint64 bytes) {

@@ -32,17 +32,22 @@ QString ByteCount(qint64 bytes);
 extern const char* const kTableReadErrorMessage;
 
 // A table file that cannot be read. The message is always kTableReadErrorMessage; the detail,
-// when there is one, says what exactly is wrong ("line 7 is longer than 1 MiB").
+// when there is one, says what exactly is wrong ("line 7 is longer than 1 MiB"); the file name,
+// once the loading of a table file has added it, which file it was.
 class ETableReadError : public EBrixError {
  public:
   explicit ETableReadError(const QString& detail = {});
   const QString& detail() const { return detail_; }
+  const QString& fileName() const { return fileName_; }
+  void setFileName(const QString& fileName) { fileName_ = fileName; }
 
  private:
   QString detail_;
+  QString fileName_;
 };
 
-// The error box's text: the message, then the detail as a sentence of its own.
+// The error box's text: the message, then the file's name and the detail as a sentence of its
+// own, so that among several files opened at once the box says which one failed.
 QString ReadErrorText(const ETableReadError& error);
 
 // The bytes of a table file. Only a regular file is read (a FIFO or a device is refused before

@@ -55,8 +55,13 @@ auto WithinMemory(Step step) {
 }  // namespace
 
 TableLoadInfo TTableForm::LoadFromFile() {
-  if (format_.IsSeparated()) return WithinMemory([&] { return LoadCsvFile(); });
-  return WithinMemory([&] { return Load(ParseTableBytes(ReadTableFile(fileName_))); });
+  try {
+    if (format_.IsSeparated()) return WithinMemory([&] { return LoadCsvFile(); });
+    return WithinMemory([&] { return Load(ParseTableBytes(ReadTableFile(fileName_))); });
+  } catch (ETableReadError& error) {
+    error.setFileName(fileName_);
+    throw;
+  }
 }
 
 TableLoadInfo TTableForm::LoadFromText(const QString& text) {

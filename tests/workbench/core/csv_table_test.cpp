@@ -170,18 +170,22 @@ TEST(CsvTable, RefusesBadFilesNamingTheLine) {
   }
 }
 
-TEST(CsvTable, RefusesFilesThatAreTooLargeOrNotRegular) {
+TEST(CsvTable, RefusesFilesThatAreTooLargeOrNotRegularOrBadNamingTheFile) {
   ScratchDir dir;
   QFile big(dir.file("big.csv"));
   ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(kMaxCsvFileBytes + 1));
   big.close();
   const QString fifo = dir.file("fifo.csv");
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  WriteBytes(dir.file("short.csv"), "a,b\n1,2\n3\n");
   const struct {
     QString file;
     QString message;
   } cases[] = {
-      {big.fileName(), "Cannot read the table: the file is larger than 64 MB."},
+      {big.fileName(),
+       "Cannot read the table " + big.fileName() + ": the file is larger than 64 MB."},
+      {dir.file("short.csv"), "Cannot read the table " + dir.file("short.csv") +
+                                  ": line 3 has 1 field where the first line has 2 fields."},
       {fifo, "Cannot open file " + fifo},
       {dir.file("missing.csv"), "Cannot open file " + dir.file("missing.csv")},
   };

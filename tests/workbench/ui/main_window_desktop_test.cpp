@@ -73,7 +73,9 @@ TEST_F(DesktopTest, FilesDroppedFromTheDesktopOpenAsTables) {
   EXPECT_EQ(Captions(), (QStringList{"Data - NONAME1", "Data - " + dir.file("a.tbl"),
                                      "Data - " + dir.file("b.tsv")}));
   ASSERT_EQ(prompter.errors.size(), 1);
-  EXPECT_TRUE(prompter.errors[0].contains("line 3")) << prompter.errors[0].toStdString();
+  EXPECT_TRUE(
+      prompter.errors[0].startsWith("Cannot read the table " + dir.file("bad.csv") + ": line 3"))
+      << prompter.errors[0].toStdString();
 
   QMimeData text;
   text.setText(QStringLiteral("1 2 3"));

@@ -21,8 +21,8 @@ TEST_F(MainWindowTest, TablesAreNamedByEveryWindowCreatedSoFar) {
   WriteBytes(dir.file("t.tbl"), TestData("trees.tbl"));
   Trigger(ActionId::FileOpen);
   Trigger(ActionId::FileNew);
-  EXPECT_EQ(Captions(), (QStringList{"Data - NONAME1", "Data - " + dir.file("t.tbl"),
-                                     "Data - NONAME3"}));
+  EXPECT_EQ(Captions(),
+            (QStringList{"Data - NONAME1", "Data - " + dir.file("t.tbl"), "Data - NONAME3"}));
   window->mdiArea()->closeAllSubWindows();
   Settle();
   Trigger(ActionId::FileNew);
@@ -43,12 +43,13 @@ TEST_F(MainWindowTest, OpeningShowsTheTableOrTheLoadErrorWithoutAWindow) {
   Trigger(ActionId::FileOpen);
   Trigger(ActionId::FileOpen);  // cancelled
   EXPECT_EQ(ChildCount(), 2);
-  EXPECT_EQ(prompter.errors,
-            QStringList{"An error has occured while reading the data file. Please check that "
-                        "every line in the file has the same number of datums (a datum is "
-                        "either a number or a word). Datums should be separated from each "
-                        "other by spaces or tabs.\n\nLine 2 has 2 datums, fewer than the 3 of "
-                        "line 1."});
+  EXPECT_EQ(
+      prompter.errors,
+      QStringList{"An error has occured while reading the data file. Please check that "
+                  "every line in the file has the same number of datums (a datum is "
+                  "either a number or a word). Datums should be separated from each "
+                  "other by spaces or tabs.\n\n" +
+                  dir.file("bad.tbl") + ":\nLine 2 has 2 datums, fewer than the 3 of line 1."});
 }
 
 TEST_F(MainWindowTest, CloseQueryOfAModifiedTable) {
@@ -207,8 +208,9 @@ TEST_F(MainWindowTest, CorrelationsMatrixErrorsOpenNoWindow) {
   Trigger(ActionId::RunCorrelationsMatrix);
   EXPECT_EQ(ChildCount(), 3);
   ASSERT_EQ(prompter.errors.size(), 2);
-  EXPECT_EQ(prompter.errors[0], "An analysis must be based on at least three observations and "
-                                "three variables.");
+  EXPECT_EQ(prompter.errors[0],
+            "An analysis must be based on at least three observations and "
+            "three variables.");
   EXPECT_TRUE(prompter.errors[1].contains("'x'"));
 }
 
