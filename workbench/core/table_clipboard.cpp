@@ -2,6 +2,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "workbench/core/errors.h"
+#include "workbench/core/table_file.h"
 #include "workbench/core/table_form.h"
 
 namespace brixview::core {
@@ -26,6 +28,16 @@ void TTableForm::PasteText(const QString& text, int col, int row) {
   static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
   QStringList lines = text.split(lineEnd);
   if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();  // the last line's end
+  // The grid grows to take the text, but never past the cells a table file may hold: a
+  // clipboard of any size is refused before the table changes.
+  qint64 widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, line.count(u'\t') + 1);
+  const qint64 rows = std::max<qint64>(RowCount(), row + lines.size());
+  const qint64 cols = std::max<qint64>(ColCount(), col + widest);
+  const qint64 mostCells = TableFileLimits().cells;
+  if (rows * cols > mostCells)
+    throw EBrixError(QStringLiteral("The pasted text would make the table larger than %1 cells.")
+                         .arg(mostCells));
   for (int i = 0; i < lines.size(); ++i) {
     const QStringList cells = lines[i].split(u'\t');
     const int r = row + i;

@@ -168,6 +168,13 @@ TEST(TableEdit, CopyCutAndPasteCellRanges) {
   EXPECT_EQ(table->LastRow(), 20);
   EXPECT_EQ(table->LastCol(), 20);
   EXPECT_FALSE(table->Modified());
+
+  // A clipboard that would take the grid past the cells of the largest table file is refused
+  // whole.
+  const QString wide(10'000'000, u'\t');
+  EXPECT_THROW(table->PasteText(wide, 1, 1), EBrixError);
+  EXPECT_EQ(table->ColCount(), 21);
+  EXPECT_EQ(table->Cell(1, 1), "a");
 }
 
 TEST(TableEdit, NewTablesAreNeverNamedTwice) {
