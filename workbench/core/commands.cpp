@@ -16,8 +16,8 @@ constexpr Condition kR = Condition::Redo;
 
 }  // namespace
 
-const QList<ActionSpec>& ActionSpecs() {
-  static const QList<ActionSpec> specs = {
+const QList<ActionEntry>& ActionEntries() {
+  static const QList<ActionEntry> entries = {
       {FileNew, "FileNew", "&New", "New Table", "Ctrl+N", kAlways, false},
       {FileOpen, "FileOpen", "&Open...", "Open Existing Table", "Ctrl+O", kAlways, false},
       {FileClose, "FileClose", "&Close", "Close Table", "Ctrl+W", kA, false},
@@ -48,8 +48,8 @@ const QList<ActionSpec>& ActionSpecs() {
       {EditAddLines, "EditAddLines", "Add &Lines...", "Add Lines", "", kAlways, false},
       {EditDeleteLines, "EditDeleteLines", "&Delete Lines...", "Delete Lines", "", kAlways, false},
       {EditAddColumns, "EditAddColumns", "Add Columns...", "Add Columns", "", kAlways, false},
-      {EditDeleteColumns, "EditDeleteColumns", "D&elete Columns...", "Delete Columns", "",
-       kAlways, false},
+      {EditDeleteColumns, "EditDeleteColumns", "D&elete Columns...", "Delete Columns", "", kAlways,
+       false},
       {Run, "Run", "Run", "Run", "Ctrl+R", kT, false},
       {RunCorrelationsMatrix, "RunCorrelationsMatrix", "&Correlations Matrix", "", "", kT, false},
       {ViewHideObservations, "ViewHideObservations", "Hide &Observations Map",
@@ -74,46 +74,59 @@ const QList<ActionSpec>& ActionSpecs() {
       {HelpColorCodes, "HelpColorCodes", "&Color Codes...", "Color Codes", "", kAlways, false},
       {HelpAbout, "HelpAbout", "&About...", "About Visual Brixel", "", kAlways, false},
   };
-  return specs;
+  return entries;
 }
 
-const ActionSpec& Spec(ActionId id) {
-  return ActionSpecs()[static_cast<int>(id)];
+const ActionEntry& ActionOf(ActionId id) {
+  return ActionEntries()[static_cast<int>(id)];
 }
 
-const QList<BarSpec>& MenuBars() {
-  static const QList<BarSpec> menus = {
-      {"&File", "FileMenu", kAlways,
+const QList<BarLayout>& MenuBars() {
+  static const QList<BarLayout> menus = {
+      {"&File",
+       "FileMenu",
+       kAlways,
        {FileNew, FileOpen, FileClose, Separator, FileSave, FileSaveAs, FileSaveAnalysisOutput,
         Separator, FileCopyAll, FilePrint, Separator, FileOptions, Separator, FileExit}},
-      {"&Edit", "EditMenu", kE,
-       {EditUndo, EditRedo, Separator, EditCut, EditCopy, EditPaste, Separator,
-        EditToggleVariable, EditToggleObservation, Separator, EditVariableNames,
-        EditObservationNames, EditObservationColors, Separator, EditAddLines, EditDeleteLines,
-        EditAddColumns, EditDeleteColumns}},
+      {"&Edit",
+       "EditMenu",
+       kE,
+       {EditUndo, EditRedo, Separator, EditCut, EditCopy, EditPaste, Separator, EditToggleVariable,
+        EditToggleObservation, Separator, EditVariableNames, EditObservationNames,
+        EditObservationColors, Separator, EditAddLines, EditDeleteLines, EditAddColumns,
+        EditDeleteColumns}},
       {"&Run", "RunMenu", kE, {Run, Separator, RunCorrelationsMatrix}},
-      {"&View", "ViewMenu", kP,
+      {"&View",
+       "ViewMenu",
+       kP,
        {ViewHideObservations, ViewHideVariables, ViewHideLabels, Separator, ViewTitleAndFooter,
         ViewArrowsSize, ViewPointSize, ViewPropArrows, Separator, ViewRectangle, ViewZoomOut,
         Separator, ViewTextOutput}},
       // The mnemonic makes the menu reachable from the keyboard like the others.
-      {"&Window", "WindowMenu", kAlways,
-       {WindowCascade, WindowTileHorizontal, WindowTileVertical, WindowArrange,
-        WindowMinimizeAll}},
+      {"&Window",
+       "WindowMenu",
+       kAlways,
+       {WindowCascade, WindowTileHorizontal, WindowTileVertical, WindowArrange, WindowMinimizeAll}},
       {"&Help", "HelpMenu", kAlways, {HelpColorCodes, Separator, HelpAbout}},
   };
   return menus;
 }
 
-const QList<BarSpec>& ToolBars() {
-  static const QList<BarSpec> bars = {
-      {"Standard", "Standard", kAlways,
+const QList<BarLayout>& ToolBars() {
+  static const QList<BarLayout> bars = {
+      {"Standard",
+       "Standard",
+       kAlways,
        {FileNew, FileOpen, FileSave, Separator, FilePrint, Separator, FileCopyAll}},
-      {"Edit", "Edit", kE,
+      {"Edit",
+       "Edit",
+       kE,
        {Run, Separator, EditCut, EditCopy, EditPaste, Separator, EditToggleVariable,
         EditToggleObservation, Separator, EditVariableNames, EditObservationNames,
         EditObservationColors}},
-      {"View", "View", kP,
+      {"View",
+       "View",
+       kP,
        {ViewHideVariables, ViewHideObservations, ViewHideLabels, Separator, ViewRectangle,
         ViewZoomOut, Separator, ViewTextOutput}},
   };

@@ -68,7 +68,7 @@ enum class Condition {
   Redo,      // the active child is a table window with an undone edit to redo
 };
 
-struct ActionSpec {
+struct ActionEntry {
   ActionId id;
   const char* name;      // the action's object name
   const char* caption;   // with its & mnemonic
@@ -78,19 +78,19 @@ struct ActionSpec {
   bool checkable;
 };
 
-const ActionSpec& Spec(ActionId id);
+const ActionEntry& ActionOf(ActionId id);
 // Every action, in table order.
-const QList<ActionSpec>& ActionSpecs();
+const QList<ActionEntry>& ActionEntries();
 
 // A menu or toolbar: its entries in order, Separator marking a separator line.
-struct BarSpec {
+struct BarLayout {
   const char* title;
   const char* name;  // object name; toolbars keep their saved layout under it
   Condition shown;
   QList<ActionId> entries;
 };
 
-const QList<BarSpec>& MenuBars();
-const QList<BarSpec>& ToolBars();
+const QList<BarLayout>& MenuBars();
+const QList<BarLayout>& ToolBars();
 
 }  // namespace brixview::core

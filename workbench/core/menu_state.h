@@ -35,7 +35,7 @@ struct MenuState {
   QString variablesMapCaption;
 
   bool Holds(Condition condition) const;
-  bool Enabled(ActionId id) const { return Holds(Spec(id).enabled); }
+  bool Enabled(ActionId id) const { return Holds(ActionOf(id).enabled); }
 };
 
 // The state for the active child; the Proportional Arrows check follows the option, whatever

@@ -25,9 +25,9 @@ QString ChosenFile(QFileDialog& dialog) {
              : QString();
 }
 
-void Configure(QFileDialog& dialog, const FileDialogSpec& spec) {
-  if (!spec.title.isEmpty()) dialog.setWindowTitle(spec.title);
-  dialog.setNameFilters(spec.filters);
+void Configure(QFileDialog& dialog, const FileDialogSetup& setup) {
+  if (!setup.title.isEmpty()) dialog.setWindowTitle(setup.title);
+  dialog.setNameFilters(setup.filters);
 }
 
 // A name typed without an extension gets the one of the filter chosen at that moment.
@@ -82,25 +82,25 @@ bool DialogPrompter::offerSaveAs(const QString& message) {
   return box.clickedButton() == saveAs;
 }
 
-QString DialogPrompter::openFileName(const FileDialogSpec& spec) {
+QString DialogPrompter::openFileName(const FileDialogSetup& setup) {
   QFileDialog dialog(parent_);
-  Configure(dialog, spec);
+  Configure(dialog, setup);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   return ChosenFile(dialog);
 }
 
-QString DialogPrompter::saveFileName(const FileDialogSpec& spec, const QString& suggestedPath) {
+QString DialogPrompter::saveFileName(const FileDialogSetup& setup, const QString& suggestedPath) {
   QFileDialog dialog(parent_);
-  Configure(dialog, spec);
+  Configure(dialog, setup);
   dialog.setAcceptMode(QFileDialog::AcceptSave);  // asks before replacing a file
   dialog.setFileMode(QFileDialog::AnyFile);
   if (!suggestedPath.isEmpty()) {
     dialog.selectFile(suggestedPath);
-    const QString filter = core::FilterForName(spec.filters, suggestedPath);
+    const QString filter = core::FilterForName(setup.filters, suggestedPath);
     if (!filter.isEmpty()) dialog.selectNameFilter(filter);
   }
-  FollowFilterWithSuffix(dialog, spec.defaultSuffix);
+  FollowFilterWithSuffix(dialog, setup.defaultSuffix);
   return ChosenFile(dialog);
 }
 

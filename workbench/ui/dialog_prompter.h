@@ -12,15 +12,14 @@ class DialogPrompter : public Prompter {
   // The parent of the dialogs; set once the main window exists.
   void setParent(QWidget* parent) { parent_ = parent; }
 
-  QString inputValue(const QString& caption, const QString& prompt,
-                     const QString& value) override;
+  QString inputValue(const QString& caption, const QString& prompt, const QString& value) override;
   void showError(const QString& message) override;
   void showDetailedError(const QString& message, const QString& detail) override;
   void showInformation(const QString& message) override;
   core::CloseAnswer askYesNoCancel(const QString& question) override;
   bool offerSaveAs(const QString& message) override;
-  QString openFileName(const FileDialogSpec& spec) override;
-  QString saveFileName(const FileDialogSpec& spec, const QString& suggestedPath) override;
+  QString openFileName(const FileDialogSetup& setup) override;
+  QString saveFileName(const FileDialogSetup& setup, const QString& suggestedPath) override;
   bool choosePrinter(QPrinter& printer) override;
   std::optional<core::OptionsReply> editOptions(const core::PlotOptions& options,
                                                 bool searchHarder) override;

@@ -9,7 +9,7 @@
 
 namespace brixview::ui {
 
-struct FileDialogSpec {
+struct FileDialogSetup {
   QString title;  // empty: the platform's own title ("Open", "Save As")
   QStringList filters;
   // Save dialogs: added to a name typed without an extension while the chosen filter names
@@ -18,16 +18,18 @@ struct FileDialogSpec {
 };
 
 // "All files" is "*" here: "*.*" would leave out the many names without a dot.
-inline const FileDialogSpec kOpenTableDialog{
+inline const FileDialogSetup kOpenTableDialog{
     {}, core::kTableFileFilters.split(QStringLiteral(";;")), {}};
-inline const FileDialogSpec kSaveTableDialog{
-    {}, {core::kDataTablesFilter, core::kSeparatedFilter, QStringLiteral("All File (*)")},
+inline const FileDialogSetup kSaveTableDialog{
+    {},
+    {core::kDataTablesFilter, core::kSeparatedFilter, QStringLiteral("All File (*)")},
     QStringLiteral("tbl")};
 // The bitmap first, then the other formats a plot is saved in.
-inline const FileDialogSpec kSavePlotDialog{QStringLiteral("Save Plot As"),
-                                            core::PlotSaveFilters(), QStringLiteral("bmp")};
-inline const FileDialogSpec kSaveTextDialog{
-    {}, {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")},
+inline const FileDialogSetup kSavePlotDialog{QStringLiteral("Save Plot As"),
+                                             core::PlotSaveFilters(), QStringLiteral("bmp")};
+inline const FileDialogSetup kSaveTextDialog{
+    {},
+    {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")},
     QStringLiteral("txt")};
 
 }  // namespace brixview::ui

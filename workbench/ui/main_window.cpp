@@ -34,8 +34,8 @@ constexpr int kBarsVersion = 1;
 
 }  // namespace
 
-MainWindow::MainWindow(Prompter& prompter, core::SettingsStore& settings,
-                       const QString& programDir, QWidget* parent)
+MainWindow::MainWindow(Prompter& prompter, core::SettingsStore& settings, const QString& programDir,
+                       QWidget* parent)
     : QMainWindow(parent),
       prompter_(prompter),
       settings_(settings),
@@ -71,17 +71,17 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::createActions() {
-  for (const core::ActionSpec& spec : core::ActionSpecs()) {
-    auto* action = new QAction(ActionIcon(spec.id), tr(spec.caption), this);
-    action->setObjectName(QString::fromLatin1(spec.name));
-    const QString hint = tr(spec.hint);
+  for (const core::ActionEntry& entry : core::ActionEntries()) {
+    auto* action = new QAction(ActionIcon(entry.id), tr(entry.caption), this);
+    action->setObjectName(QString::fromLatin1(entry.name));
+    const QString hint = tr(entry.hint);
     if (!hint.isEmpty()) {
       action->setToolTip(hint);
       action->setStatusTip(hint);
     }
-    action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
-    action->setCheckable(spec.checkable);
-    actions_[static_cast<int>(spec.id)] = action;
+    action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+    action->setCheckable(entry.checkable);
+    actions_[static_cast<int>(entry.id)] = action;
   }
   action(core::ActionId::ViewPropArrows)->setChecked(options_.proportionalArrows);
 }
@@ -98,7 +98,7 @@ void MainWindow::addEntries(Bar& bar, const QList<core::ActionId>& entries) {
 
 void MainWindow::createMenus() {
   menuBar()->setObjectName(QStringLiteral("Main Menu"));
-  for (const core::BarSpec& bar : core::MenuBars()) {
+  for (const core::BarLayout& bar : core::MenuBars()) {
     QMenu* menu = menuBar()->addMenu(tr(bar.title));
     menu->setObjectName(QString::fromLatin1(bar.name));
     addEntries(*menu, bar.entries);
@@ -112,7 +112,7 @@ void MainWindow::createMenus() {
 }
 
 void MainWindow::createToolBars() {
-  for (const core::BarSpec& bar : core::ToolBars()) {
+  for (const core::BarLayout& bar : core::ToolBars()) {
     QToolBar* toolBar = addToolBar(tr(bar.title));
     toolBar->setObjectName(QString::fromLatin1(bar.name));
     toolBar->setMovable(true);
@@ -186,9 +186,10 @@ core::ActiveChild MainWindow::activeChildState() const {
 }
 
 void MainWindow::updateMenuItems() {
-  const core::MenuState state = core::UpdateMenuItems(activeChildState(), options_.proportionalArrows);
-  for (const core::ActionSpec& spec : core::ActionSpecs())
-    action(spec.id)->setEnabled(state.Enabled(spec.id));
+  const core::MenuState state =
+      core::UpdateMenuItems(activeChildState(), options_.proportionalArrows);
+  for (const core::ActionEntry& entry : core::ActionEntries())
+    action(entry.id)->setEnabled(state.Enabled(entry.id));
   for (int i = 0; i < menus_.size(); ++i)
     menus_[i]->menuAction()->setVisible(state.Holds(core::MenuBars()[i].shown));
   for (int i = 0; i < toolBars_.size(); ++i)

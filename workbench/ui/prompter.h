@@ -13,7 +13,7 @@ class QPrinter;
 
 namespace brixview::ui {
 
-struct FileDialogSpec;
+struct FileDialogSetup;
 
 // The title and footer of a plot, as the title and footer dialog edits them.
 struct TitleFooter {
@@ -49,8 +49,8 @@ class Prompter {
   // Why a save failed, with the offer to save under another name: true to do so.
   virtual bool offerSaveAs(const QString& message) = 0;
   // File dialogs: the chosen path, empty when cancelled.
-  virtual QString openFileName(const FileDialogSpec& spec) = 0;
-  virtual QString saveFileName(const FileDialogSpec& spec, const QString& suggestedPath) = 0;
+  virtual QString openFileName(const FileDialogSetup& setup) = 0;
+  virtual QString saveFileName(const FileDialogSetup& setup, const QString& suggestedPath) = 0;
   // The print dialog for the printer; false when cancelled.
   virtual bool choosePrinter(QPrinter& printer) = 0;
   // The options dialog filled with the options: its fields after OK, nothing after Cancel.

@@ -14,17 +14,17 @@ namespace {
 TEST(Commands, TableIsInIdOrderWithUniqueNames) {
   QSet<QString> names;
   for (int i = 0; i < kActionCount; ++i) {
-    const ActionSpec& spec = ActionSpecs()[i];
-    EXPECT_EQ(static_cast<int>(spec.id), i) << spec.name;
-    names.insert(QString::fromLatin1(spec.name));
+    const ActionEntry& entry = ActionEntries()[i];
+    EXPECT_EQ(static_cast<int>(entry.id), i) << entry.name;
+    names.insert(QString::fromLatin1(entry.name));
   }
-  EXPECT_EQ(ActionSpecs().size(), kActionCount);
+  EXPECT_EQ(ActionEntries().size(), kActionCount);
   EXPECT_EQ(names.size(), kActionCount);
 }
 
 TEST(Commands, EveryActionIsOnAMenuOnce) {
   QList<ActionId> seen;
-  for (const BarSpec& menu : MenuBars())
+  for (const BarLayout& menu : MenuBars())
     for (ActionId id : menu.entries)
       if (id != ActionId::Separator) seen.append(id);
   EXPECT_EQ(seen.size(), kActionCount);
@@ -76,9 +76,9 @@ TEST(MenuState, UndoAndRedoFollowTheTablesHistoryAndNeverMeetZoomOut) {
       {"text output", {ChildKind::TextOutput, 2, true, true, true, true}, false, false},
       {"none", {ChildKind::None, 0, true, true, true, true}, false, false},
   };
-  EXPECT_EQ(QString(Spec(ActionId::EditUndo).shortcut), "Ctrl+Z");
-  EXPECT_EQ(QString(Spec(ActionId::EditRedo).shortcut), "Ctrl+Shift+Z");
-  EXPECT_EQ(QString(Spec(ActionId::ViewZoomOut).shortcut), "Ctrl+Z");
+  EXPECT_EQ(QString(ActionOf(ActionId::EditUndo).shortcut), "Ctrl+Z");
+  EXPECT_EQ(QString(ActionOf(ActionId::EditRedo).shortcut), "Ctrl+Shift+Z");
+  EXPECT_EQ(QString(ActionOf(ActionId::ViewZoomOut).shortcut), "Ctrl+Z");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const MenuState state = UpdateMenuItems(c.active, true);

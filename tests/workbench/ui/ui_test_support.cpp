@@ -40,12 +40,12 @@ bool FakePrompter::offerSaveAs(const QString& message) {
   return Next(saveAsOffers, "offer to save under another name").value_or(false);
 }
 
-QString FakePrompter::openFileName(const FileDialogSpec&) {
+QString FakePrompter::openFileName(const FileDialogSetup&) {
   return Next(openNames, "open dialog").value_or(QString());
 }
 
-QString FakePrompter::saveFileName(const FileDialogSpec& spec, const QString& suggestedPath) {
-  saveDialogs.append(spec.filters.value(0) + u'|' + suggestedPath);
+QString FakePrompter::saveFileName(const FileDialogSetup& setup, const QString& suggestedPath) {
+  saveDialogs.append(setup.filters.value(0) + u'|' + suggestedPath);
   return Next(saveNames, "save dialog").value_or(QString());
 }
 

@@ -38,8 +38,8 @@ class FakePrompter : public Prompter {
   void showInformation(const QString& message) override { informations.append(message); }
   core::CloseAnswer askYesNoCancel(const QString& question) override;
   bool offerSaveAs(const QString& message) override;
-  QString openFileName(const FileDialogSpec& spec) override;
-  QString saveFileName(const FileDialogSpec& spec, const QString& suggestedPath) override;
+  QString openFileName(const FileDialogSetup& setup) override;
+  QString saveFileName(const FileDialogSetup& setup, const QString& suggestedPath) override;
   bool choosePrinter(QPrinter& printer) override;
   std::optional<core::OptionsReply> editOptions(const core::PlotOptions& options,
                                                 bool searchHarder) override;
