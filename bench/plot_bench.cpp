@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 
 #include "bench/bench_support.h"
-#include "workbench/core/plot_scene.h"
+#include "workbench/core/plot/plot_scene.h"
 #include "workbench/core/settings_store.h"
 #include "workbench/ui/dialog_prompter.h"
 #include "workbench/ui/main_window.h"

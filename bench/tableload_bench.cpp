@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "workbench/core/table_form.h"
+#include "workbench/core/table/table_form.h"
 
 namespace {
 

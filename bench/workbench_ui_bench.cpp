@@ -18,8 +18,8 @@
 #include <random>
 
 #include "workbench/core/settings_store.h"
-#include "workbench/core/table_form.h"
-#include "workbench/core/table_model.h"
+#include "workbench/core/table/table_form.h"
+#include "workbench/core/table/table_model.h"
 #include "workbench/ui/dialog_prompter.h"
 #include "workbench/ui/main_window.h"
 #include "workbench/ui/table_window.h"

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "workbench/core/csv_table.h"
 #include "workbench/core/errors.h"
-#include "workbench/core/table_form.h"
+#include "workbench/core/files/csv_table.h"
+#include "workbench/core/table/csv_writer.h"
+#include "workbench/core/table/table_form.h"
 
 using namespace brixview::core;
 

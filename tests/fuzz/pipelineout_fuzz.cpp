@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "workbench/core/errors.h"
-#include "workbench/core/output_file.h"
-#include "workbench/core/reports.h"
+#include "workbench/core/run/output_file.h"
+#include "workbench/core/run/reports.h"
 
 using namespace brixview::core;
 

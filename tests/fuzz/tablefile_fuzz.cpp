@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "workbench/core/errors.h"
+#include "workbench/core/files/table_file.h"
 #include "workbench/core/numbers.h"
-#include "workbench/core/table_file.h"
-#include "workbench/core/table_form.h"
+#include "workbench/core/table/table_form.h"
 
 using namespace brixview::core;
 

@@ -11,9 +11,9 @@
 #include <ostream>
 
 #include "workbench/core/clock.h"
-#include "workbench/core/pipeline_process.h"
+#include "workbench/core/run/pipeline_process.h"
 #include "workbench/core/settings_store.h"
-#include "workbench/core/table_form.h"
+#include "workbench/core/table/table_form.h"
 
 namespace brixview::core {
 

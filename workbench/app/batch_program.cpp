@@ -7,12 +7,12 @@
 
 #include "workbench/core/errors.h"
 #include "workbench/core/options.h"
-#include "workbench/core/pipeline_process.h"
-#include "workbench/core/plot_export.h"
-#include "workbench/core/plot_layout.h"
-#include "workbench/core/run_driver.h"
+#include "workbench/core/plot/plot_export.h"
+#include "workbench/core/plot/plot_layout.h"
+#include "workbench/core/run/pipeline_process.h"
+#include "workbench/core/run/run_driver.h"
+#include "workbench/core/run/workbench.h"
 #include "workbench/core/settings_store.h"
-#include "workbench/core/workbench.h"
 #include "workbench/ui/plot_render.h"
 
 namespace brixview::app {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QTextStream>
 
-#include "workbench/core/batch.h"
+#include "workbench/core/run/batch.h"
 
 namespace brixview::app {
 

@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QTextStream>
 
-#include "workbench/core/commands.h"
+#include "workbench/core/app/commands.h"
 #include "workbench/core/errors.h"
 #include "workbench/ui/child_window.h"
 #include "workbench/ui/main_window.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "workbench/core/window_texts.h"
+#include "workbench/core/app/window_texts.h"
 
 namespace brixview::ui {
 

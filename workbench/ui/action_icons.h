@@ -4,8 +4,8 @@
 
 #include <QIcon>
 
-#include "workbench/core/commands.h"
-#include "workbench/core/menu_state.h"
+#include "workbench/core/app/commands.h"
+#include "workbench/core/app/menu_state.h"
 
 namespace brixview::ui {
 

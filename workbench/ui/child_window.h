@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "workbench/core/menu_state.h"
+#include "workbench/core/app/menu_state.h"
 
 namespace brixview::ui {
 

@@ -6,8 +6,8 @@
 #include <QPrintDialog>
 #include <QPushButton>
 
-#include "workbench/core/table_format.h"
-#include "workbench/core/window_texts.h"
+#include "workbench/core/app/window_texts.h"
+#include "workbench/core/files/table_format.h"
 #include "workbench/ui/about_box.h"
 #include "workbench/ui/export_dialog.h"
 #include "workbench/ui/file_dialogs.h"

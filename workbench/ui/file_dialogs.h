@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "workbench/core/plot_export.h"
-#include "workbench/core/table_format.h"
+#include "workbench/core/files/table_format.h"
+#include "workbench/core/plot/plot_export.h"
 
 namespace brixview::ui {
 

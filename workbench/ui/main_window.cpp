@@ -12,11 +12,11 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "workbench/core/app/window_texts.h"
 #include "workbench/core/errors.h"
-#include "workbench/core/run_driver.h"
+#include "workbench/core/files/table_file.h"
+#include "workbench/core/run/run_driver.h"
 #include "workbench/core/settings_store.h"
-#include "workbench/core/table_file.h"
-#include "workbench/core/window_texts.h"
 #include "workbench/ui/action_icons.h"
 #include "workbench/ui/child_window.h"
 #include "workbench/ui/plot_window.h"

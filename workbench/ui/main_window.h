@@ -7,13 +7,13 @@
 #include <functional>
 #include <memory>
 
+#include "workbench/core/app/commands.h"
+#include "workbench/core/app/menu_state.h"
 #include "workbench/core/clock.h"
-#include "workbench/core/commands.h"
-#include "workbench/core/menu_state.h"
+#include "workbench/core/files/recent_files.h"
 #include "workbench/core/options.h"
-#include "workbench/core/pipeline_process.h"
-#include "workbench/core/recent_files.h"
-#include "workbench/core/workbench.h"
+#include "workbench/core/run/pipeline_process.h"
+#include "workbench/core/run/workbench.h"
 
 class QAction;
 class QMdiArea;

@@ -1,9 +1,9 @@
 // The main window's Edit commands and the correlations matrix on the active table.
 #include <QAction>
 
-#include "workbench/core/table_commands.h"
-#include "workbench/core/table_form.h"
-#include "workbench/core/table_model.h"
+#include "workbench/core/app/table_commands.h"
+#include "workbench/core/table/table_form.h"
+#include "workbench/core/table/table_model.h"
 #include "workbench/ui/main_window.h"
 #include "workbench/ui/prompter.h"
 #include "workbench/ui/table_window.h"

@@ -9,9 +9,9 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "workbench/core/app/window_texts.h"
 #include "workbench/core/errors.h"
-#include "workbench/core/table_form.h"
-#include "workbench/core/window_texts.h"
+#include "workbench/core/table/table_form.h"
 #include "workbench/ui/child_window.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/main_window.h"

@@ -2,7 +2,7 @@
 // Output and Export Output on a plot.
 #include <QAction>
 
-#include "workbench/core/run_driver.h"
+#include "workbench/core/run/run_driver.h"
 #include "workbench/ui/main_window.h"
 #include "workbench/ui/plot_window.h"
 #include "workbench/ui/prompter.h"

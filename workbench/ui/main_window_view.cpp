@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "workbench/core/menu_state.h"
-#include "workbench/core/table_commands.h"
-#include "workbench/core/window_layout.h"
+#include "workbench/core/app/menu_state.h"
+#include "workbench/core/app/table_commands.h"
+#include "workbench/core/app/window_layout.h"
 #include "workbench/ui/child_window.h"
 #include "workbench/ui/main_window.h"
 #include "workbench/ui/plot_window.h"

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QRubberBand>
 
-#include "workbench/core/plot_scene.h"
+#include "workbench/core/plot/plot_scene.h"
 
 namespace brixview::ui {
 

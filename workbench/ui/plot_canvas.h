@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "workbench/core/plot_layout.h"
+#include "workbench/core/plot/plot_layout.h"
 #include "workbench/ui/plot_paint.h"
 
 class QRubberBand;

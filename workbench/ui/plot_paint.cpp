@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "workbench/core/plot_scene.h"
+#include "workbench/core/plot/plot_scene.h"
 
 namespace brixview::ui {
 

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QSize>
 
-#include "workbench/core/plot_layout.h"
+#include "workbench/core/plot/plot_layout.h"
 
 class QPainter;
 

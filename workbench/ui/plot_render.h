@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "workbench/core/plot_export.h"
+#include "workbench/core/plot/plot_export.h"
 #include "workbench/ui/plot_paint.h"
 
 class QPrinter;

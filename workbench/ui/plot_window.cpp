@@ -6,10 +6,10 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 
-#include "workbench/core/plot_layout.h"
-#include "workbench/core/text_files.h"
-#include "workbench/core/window_captions.h"
-#include "workbench/core/window_layout.h"
+#include "workbench/core/app/window_layout.h"
+#include "workbench/core/files/text_files.h"
+#include "workbench/core/plot/plot_layout.h"
+#include "workbench/core/plot/window_captions.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/plot_canvas.h"
 #include "workbench/ui/plot_render.h"

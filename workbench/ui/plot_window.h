@@ -6,9 +6,9 @@
 #include <QStringList>
 
 #include "workbench/core/options.h"
-#include "workbench/core/plot_export.h"
-#include "workbench/core/plot_scene.h"
-#include "workbench/core/workbench.h"
+#include "workbench/core/plot/plot_export.h"
+#include "workbench/core/plot/plot_scene.h"
+#include "workbench/core/run/workbench.h"
 #include "workbench/ui/child_window.h"
 #include "workbench/ui/plot_paint.h"
 #include "workbench/ui/prompter.h"

@@ -6,8 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "workbench/core/app/table_commands.h"
 #include "workbench/core/options.h"
-#include "workbench/core/table_commands.h"
 
 class QPrinter;
 

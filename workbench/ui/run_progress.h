@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "workbench/core/workbench.h"
+#include "workbench/core/run/workbench.h"
 
 class QWidget;
 

@@ -5,8 +5,8 @@
 #include <QTextCursor>
 #include <QTextTable>
 
-#include "workbench/core/table_commands.h"
-#include "workbench/core/table_form.h"
+#include "workbench/core/app/table_commands.h"
+#include "workbench/core/table/table_form.h"
 #include "workbench/ui/print_font.h"
 
 namespace brixview::ui {

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "workbench/core/table_form.h"
-#include "workbench/core/table_model.h"
+#include "workbench/core/table/table_form.h"
+#include "workbench/core/table/table_model.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/prompter.h"
 #include "workbench/ui/table_document.h"

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <memory>
 
-#include "workbench/core/table_commands.h"
+#include "workbench/core/app/table_commands.h"
 #include "workbench/ui/child_window.h"
 
 class QTableView;

@@ -9,8 +9,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "workbench/core/text_files.h"
-#include "workbench/core/window_captions.h"
+#include "workbench/core/files/text_files.h"
+#include "workbench/core/plot/window_captions.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/plot_window.h"
 #include "workbench/ui/print_font.h"

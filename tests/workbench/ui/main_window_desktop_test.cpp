@@ -11,10 +11,10 @@
 #include <QTest>
 
 #include "tests/workbench/ui/main_window_fixture.h"
-#include "workbench/core/prepare_analysis.h"
-#include "workbench/core/recent_files.h"
-#include "workbench/core/run_driver.h"
-#include "workbench/core/table_model.h"
+#include "workbench/core/files/recent_files.h"
+#include "workbench/core/run/prepare_analysis.h"
+#include "workbench/core/run/run_driver.h"
+#include "workbench/core/table/table_model.h"
 #include "workbench/ui/plot_canvas.h"
 #include "workbench/ui/plot_window.h"
 

@@ -14,8 +14,8 @@
 
 #include "tests/workbench/ui/plot_test_support.h"
 #include "tests/workbench/ui/ui_test_support.h"
-#include "workbench/core/table_form.h"
-#include "workbench/core/work_dir.h"
+#include "workbench/core/run/work_dir.h"
+#include "workbench/core/table/table_form.h"
 #include "workbench/ui/main_window.h"
 #include "workbench/ui/plot_window.h"
 #include "workbench/ui/table_window.h"

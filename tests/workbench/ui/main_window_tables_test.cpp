@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "tests/workbench/ui/main_window_fixture.h"
-#include "workbench/core/table_model.h"
+#include "workbench/core/table/table_model.h"
 
 namespace brixview::ui {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "tests/workbench/test_support.h"
 #include "tests/workbench/ui/ui_test_support.h"
-#include "workbench/core/pipeline_process.h"
-#include "workbench/core/plot_export.h"
-#include "workbench/core/plot_layout.h"
+#include "workbench/core/plot/plot_export.h"
+#include "workbench/core/plot/plot_layout.h"
+#include "workbench/core/run/pipeline_process.h"
 #include "workbench/ui/main_window.h"
 #include "workbench/ui/plot_window.h"
 #include "workbench/ui/table_window.h"

@@ -9,11 +9,11 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
+#include "workbench/ui/plot_render.h"
 #include "tests/workbench/test_support.h"
 #include "tests/workbench/ui/plot_test_support.h"
-#include "workbench/core/colors.h"
-#include "workbench/core/plot_scene.h"
-#include "workbench/ui/plot_render.h"
+#include "workbench/core/plot/plot_scene.h"
+#include "workbench/core/run/colors.h"
 
 using namespace brixview;
 using namespace brixview::ui;

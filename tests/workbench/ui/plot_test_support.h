@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "workbench/core/workbench.h"
+#include "workbench/core/run/workbench.h"
 
 namespace brixview::ui {
 

@@ -14,12 +14,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "workbench/ui/plot_window.h"
 #include "tests/workbench/test_support.h"
 #include "tests/workbench/ui/plot_test_support.h"
 #include "tests/workbench/ui/ui_test_support.h"
-#include "workbench/core/plot_layout.h"
+#include "workbench/core/plot/plot_layout.h"
 #include "workbench/ui/plot_canvas.h"
-#include "workbench/ui/plot_window.h"
 
 using namespace brixview;
 using namespace brixview::ui;

@@ -9,11 +9,11 @@
 #include <QTableView>
 #include <QTest>
 
-#include "tests/workbench/ui/ui_test_support.h"
-#include "workbench/core/table_form.h"
-#include "workbench/core/table_model.h"
-#include "workbench/ui/table_document.h"
 #include "workbench/ui/table_window.h"
+#include "tests/workbench/ui/ui_test_support.h"
+#include "workbench/core/table/table_form.h"
+#include "workbench/core/table/table_model.h"
+#include "workbench/ui/table_document.h"
 
 namespace brixview::ui {
 namespace {

@@ -9,12 +9,12 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "workbench/ui/text_window.h"
 #include "tests/workbench/test_support.h"
 #include "tests/workbench/ui/plot_test_support.h"
 #include "tests/workbench/ui/ui_test_support.h"
-#include "workbench/core/reports.h"
+#include "workbench/core/run/reports.h"
 #include "workbench/ui/plot_window.h"
-#include "workbench/ui/text_window.h"
 
 using namespace brixview;
 using namespace brixview::ui;

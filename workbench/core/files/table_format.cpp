@@ -1,0 +1,34 @@
+// The file formats of data tables, chosen by the file name's extension.
+#include "workbench/core/files/table_format.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace brixview::core {
+
+TableFormat FormatForFileName(const QString& name, TableFormat current) {
+  const QString suffix = QFileInfo(name).suffix().toLower();
+  if (suffix == u"tsv") return {u'\t'};
+  if (suffix == u"csv") return {current.separator == u';' ? u';' : u','};
+  return {};
+}
+
+QString FilterForName(const QStringList& filters, const QString& fileName) {
+  static const QRegularExpression patternList(QStringLiteral(R"(\(([^)]*)\))"));
+  const QString name = QFileInfo(fileName).fileName();
+  for (const QString& filter : filters) {
+    const QString patterns = patternList.match(filter).captured(1);
+    for (const QString& pattern : patterns.split(u' ', Qt::SkipEmptyParts))
+      if (QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive).match(name).hasMatch())
+        return filter;
+  }
+  return {};
+}
+
+QString DefaultSuffixOf(const QString& filter, const QString& fallback) {
+  static const QRegularExpression firstPattern(QStringLiteral(R"(\(\*\.(\w+)[ )])"));
+  const QRegularExpressionMatch match = firstPattern.match(filter);
+  return match.hasMatch() ? match.captured(1) : fallback;
+}
+
+}  // namespace brixview::core

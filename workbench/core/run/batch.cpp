@@ -1,0 +1,98 @@
+// The command line of the workbench and the batch mode that analyses a directory of tables.
+#include "workbench/core/run/batch.h"
+
+#include <dirent.h>
+
+#include <QDir>
+#include <algorithm>
+
+#include "workbench/core/errors.h"
+#include "workbench/core/files/file_names.h"
+#include "workbench/core/files/table_file.h"
+#include "workbench/core/run/reports.h"
+#include "workbench/core/run/workbench.h"
+
+namespace brixview::core {
+
+const char* const kUnknownOptionMessage =
+    "Visual Brixel was activated with an unknown command line option. Press Ok to start the "
+    "program in interactive mode.";
+const char* const kNoBatchDirectoryMessage =
+    "Visual Brixel was activated in batch mode, but without providing a valid directory to "
+    "analyze. The program will now exit.";
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  if (arguments.isEmpty()) return {};
+  const QString directory = arguments.value(1);
+  if (arguments[0] == u"-fullbatch") return {StartMode::FullBatch, directory};
+  if (arguments[0] == u"-fastbatch") return {StartMode::FastBatch, directory};
+  return {StartMode::UnknownOption, {}};
+}
+
+bool IsBatchDirectory(const QString& directory) {
+  return !directory.isEmpty() && QDir(directory).exists();
+}
+
+namespace {
+
+bool IsTableName(const QByteArray& name) {
+  return name.size() > 4 && name.right(4).toLower() == ".tbl";
+}
+
+// The entries of the directory named like tables (*.tbl, in any case), except directories,
+// sorted by name so that runs are reproducible. The names are read as bytes, so that a name
+// that is not valid UTF-8 is found too (and kept byte for byte); FIFOs, devices and sockets
+// are listed, so that the batch says why it skips them.
+QStringList TableFiles(const QString& directory) {
+  QList<QByteArray> names;
+  if (DIR* dir = opendir(NativePath(directory).constData())) {
+    while (const dirent* entry = readdir(dir)) {
+      const QByteArray name(entry->d_name);
+      if (IsTableName(name) && entry->d_type != DT_DIR) names.append(name);
+    }
+    closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+  QStringList files;
+  for (const QByteArray& name : names) files.append(PathFromNative(name));
+  return files;
+}
+
+// What the batch says about a failed table: a table file's precise reason when there is one.
+QString BatchMessage(const EBrixError& error) {
+  const auto* unreadable = dynamic_cast<const ETableReadError*>(&error);
+  if (unreadable && !unreadable->detail().isEmpty()) return unreadable->detail();
+  return QString(error.message()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+void AnalyseTable(const QString& path, Workbench& workbench, PipelineLauncher& launcher,
+                  const ExtraExport& extraExport) {
+  const auto table = workbench.CreateTableWindow(path);
+  table->LoadFromFile();
+  const Plot plot = workbench.Run(*table, launcher);
+  if (extraExport) extraExport(plot, path);
+  ExportMachineReadable(*plot.result.output, path);
+}
+
+}  // namespace
+
+BatchOutcome RunBatch(const QString& directory, Workbench& workbench, PipelineLauncher& launcher,
+                      QTextStream& errors, const ExtraExport& extraExport) {
+  BatchOutcome outcome;
+  if (!IsBatchDirectory(directory)) return outcome;
+  const QDir dir(directory);
+  outcome.directoryFound = true;
+  for (const QString& name : TableFiles(directory)) {
+    const QString path = dir.filePath(name);
+    ++outcome.tables;
+    try {
+      AnalyseTable(path, workbench, launcher, extraExport);
+    } catch (const EBrixError& error) {
+      ++outcome.failed;
+      errors << path << ": " << BatchMessage(error) << Qt::endl;
+    }
+  }
+  return outcome;
+}
+
+}  // namespace brixview::core
