@@ -190,6 +190,11 @@ void PaintEditGlyph(ActionId id, QPainter& p, const GlyphPens& g) {
       p.fillRect(QRectF(5.5, 1.5, 5, 3), g.accent);
       for (qreal y : {7.5, 10.0, 12.5}) p.drawLine(QPointF(5, y), QPointF(11, y));
       break;
+    case ActionId::EditFind:
+      p.drawEllipse(QPointF(6.5, 6.5), 4.5, 4.5);
+      p.setPen(QPen(g.accent, 2, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(10, 10), QPointF(14.5, 14.5));
+      break;
     case ActionId::EditToggleVariable:
       GridWithColumn(p, g.accent, 1);
       break;
@@ -251,6 +256,13 @@ void PaintViewGlyph(ActionId id, QPainter& p, const GlyphPens& g) {
       p.drawPolyline(QPolygonF({{2.5, 14}, {7, 2}, {11.5, 14}}));
       p.drawLine(QPointF(4.3, 9.5), QPointF(9.7, 9.5));
       Dot(p, {13.5, 12.5}, 1.5, g.accent);
+      break;
+    case ActionId::ViewShowLegend:
+      p.drawRect(QRectF(1.5, 2.5, 13, 11));
+      Dot(p, {4.5, 6}, 1.4, kBlue);
+      Dot(p, {4.5, 10}, 1.4, kRed);
+      p.drawLine(QPointF(7, 6), QPointF(12, 6));
+      p.drawLine(QPointF(7, 10), QPointF(12, 10));
       break;
     case ActionId::ViewTitleAndFooter:
       p.drawRect(QRectF(2, 1.5, 12, 13));
@@ -362,6 +374,7 @@ QString ThemeIconName(ActionId id) {
     case ActionId::EditCut: return QStringLiteral("edit-cut");
     case ActionId::EditCopy: return QStringLiteral("edit-copy");
     case ActionId::EditPaste: return QStringLiteral("edit-paste");
+    case ActionId::EditFind: return QStringLiteral("edit-find");
     case ActionId::Run: return QStringLiteral("media-playback-start");
     case ActionId::ViewZoomOut: return QStringLiteral("zoom-out");
     case ActionId::HelpAbout: return QStringLiteral("help-about");

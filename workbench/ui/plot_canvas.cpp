@@ -24,7 +24,9 @@ PlotCanvas::PlotCanvas(core::PlotScene& scene, const PlotStyle& style, QWidget* 
       pixelStyle_(InPixels(style)),
       band_(new QRubberBand(QRubberBand::Rectangle, this)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setFocusPolicy(Qt::ClickFocus);
+  // Tab reaches the plot, whose points the arrow keys then walk.
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
   setCursor(Qt::CrossCursor);
   setAccessibleName(QStringLiteral("Plot"));
   sceneChanged();
@@ -32,7 +34,9 @@ PlotCanvas::PlotCanvas(core::PlotScene& scene, const PlotStyle& style, QWidget* 
 
 void PlotCanvas::sceneChanged() {
   pixelStyle_ = InPixels(style_);
-  layout_.reset();
+  // Selected points are ringed on screen only, in the colour of the desktop's selections.
+  pixelStyle_.highlight = palette().color(QPalette::Highlight);
+  invalidateLayout();
   // The hint shows in the main window's status bar while the mouse is over the plot.
   setStatusTip(scene_.HintText());
   setAccessibleDescription(scene_.HintText());
@@ -48,17 +52,34 @@ const core::PlotLayout& PlotCanvas::plotLayout() {
   return *layout_;
 }
 
+const core::PlotHits& PlotCanvas::hits() {
+  if (!hits_) hits_.emplace(plotLayout());
+  return *hits_;
+}
+
+void PlotCanvas::invalidateLayout() {
+  hits_.reset();
+  layout_.reset();
+}
+
+void PlotCanvas::setFocusPoint(int point) {
+  focusPoint_ = point;
+  update();
+}
+
 void PlotCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PaintLayout(painter, plotLayout(), scene_, pixelStyle_);
+  if (hasFocus()) PaintFocusPoint(painter, plotLayout(), focusPoint_);
 }
 
 void PlotCanvas::resizeEvent(QResizeEvent*) {
-  layout_.reset();
+  invalidateLayout();
 }
 
 void PlotCanvas::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  pressModifiers_ = event->modifiers();
   bandOrigin_ = event->position().toPoint();
   band_->setGeometry(QRect(bandOrigin_, QSize()));
   band_->show();
@@ -73,7 +94,13 @@ void PlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !band_->isVisible())
     return QWidget::mouseReleaseEvent(event);
   band_->hide();
-  zoomToBand(QRectF(bandOrigin_, event->position()).normalized());
+  const QRectF band = QRectF(bandOrigin_, event->position()).normalized();
+  if (band.width() < kMinimumBand && band.height() < kMinimumBand)
+    emit clicked(event->position(), pressModifiers_);
+  else if (pressModifiers_ & Qt::ShiftModifier)
+    emit bandSelected(band, pressModifiers_);
+  else
+    zoomToBand(band);
 }
 
 void PlotCanvas::keyPressEvent(QKeyEvent* event) {

@@ -58,6 +58,15 @@ void LayoutArrows(const PlotScene& scene, const TextMetrics& metrics, PlotLayout
   for (qsizetype i = 0; i < boxes.size(); ++i) layout.arrows[i].label.rect = boxes[i];
 }
 
+QList<qsizetype> SelectedFirst(const QList<PlacedPoint>& points) {
+  QList<qsizetype> order;
+  for (qsizetype i = 0; i < points.size(); ++i)
+    if (points[i].selected) order.append(i);
+  for (qsizetype i = 0; i < points.size(); ++i)
+    if (!points[i].selected) order.append(i);
+  return order;
+}
+
 // Points outside the chart are left out: they are not drawn and take no room from labels.
 void LayoutPoints(const PlotScene& scene, const TextMetrics& metrics, PlotLayout& layout) {
   const double half = scene.PointSize() / 2.0;
@@ -69,13 +78,33 @@ void LayoutPoints(const PlotScene& scene, const TextMetrics& metrics, PlotLayout
     if (!visible.contains(at)) continue;
     positions.append(at);
     sizes.append(point.label.isEmpty() ? QSizeF() : metrics.pointLabel(point.label));
-    layout.points.append({at, point.rgb, {QRectF(), point.label}});
+    const int index = static_cast<int>(&point - scene.Points().data());
+    layout.points.append(
+        {at, point.rgb, {QRectF(), point.label}, index, scene.Selection().Contains(index)});
   }
   QList<QRectF> obstacles;
   for (const PlacedArrow& arrow : layout.arrows) obstacles.append(arrow.label.rect);
-  const QList<QRectF> boxes =
-      PlaceObservationLabels(positions, sizes, scene.PointSize(), layout.chart, obstacles);
-  for (qsizetype i = 0; i < boxes.size(); ++i) layout.points[i].label.rect = boxes[i];
+  obstacles.append(layout.legend.box);
+  // Labels are placed in order, the selected points' first, so that theirs find room.
+  const QList<qsizetype> order = SelectedFirst(layout.points);
+  QList<QPointF> orderedPositions;
+  QList<QSizeF> orderedSizes;
+  for (const qsizetype i : order) {
+    orderedPositions.append(positions[i]);
+    orderedSizes.append(sizes[i]);
+  }
+  const QList<QRectF> boxes = PlaceObservationLabels(orderedPositions, orderedSizes,
+                                                     scene.PointSize(), layout.chart, obstacles);
+  for (qsizetype k = 0; k < boxes.size(); ++k) layout.points[order[k]].label.rect = boxes[k];
+}
+
+// The legend keeps clear of the points in view.
+void LayoutLegend(const PlotScene& scene, const TextMetrics& metrics, PlotLayout& layout) {
+  if (!scene.LegendShown()) return;
+  QList<QPointF> points;
+  if (scene.ObservationsVisible())
+    for (const PlotPoint& point : scene.Points()) points.append(layout.mapping.ToView(point.at));
+  layout.legend = PlaceLegend(scene.Legend(), metrics.pointLabel, layout.chart, points);
 }
 
 }  // namespace
@@ -115,6 +144,7 @@ PlotLayout LayoutPlot(const PlotScene& scene, const QSizeF& view, const TextMetr
   layout.gravity = layout.mapping.ToView(scene.Gravity());
   layout.pointSize = scene.PointSize();
   if (scene.VariablesVisible()) LayoutArrows(scene, metrics, layout);
+  LayoutLegend(scene, metrics, layout);
   if (scene.ObservationsVisible()) LayoutPoints(scene, metrics, layout);
   return layout;
 }

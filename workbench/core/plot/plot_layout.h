@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "workbench/core/plot/plot_legend.h"
 #include "workbench/core/plot/plot_scene.h"
 
 namespace brixview::core {
@@ -52,6 +53,8 @@ struct PlacedPoint {
   QPointF at;
   std::uint32_t rgb = 0;
   PlacedLabel label;
+  int index = -1;  // the scene's point
+  bool selected = false;
 };
 
 struct PlacedArrow {
@@ -70,6 +73,7 @@ struct PlotLayout {
   double pointSize = 0;
   QList<PlacedPoint> points;  // empty while the observations map is hidden
   QList<PlacedArrow> arrows;  // empty while the variables map is hidden
+  PlacedLegend legend;        // empty box while there is no legend to show
 };
 
 // The space kept between the ranges and the chart's edges, so that points on the edges of

@@ -54,4 +54,18 @@ double RectIndex::Cover(const QRectF& rect, qsizetype skip) const {
   return total;
 }
 
+QList<qsizetype> RectIndex::Near(const QRectF& rect) const {
+  ++query_;
+  QList<qsizetype> ids;
+  const CellRange cells = CellsOf(rect);
+  for (int row = cells.top; row <= cells.bottom; ++row)
+    for (int col = cells.left; col <= cells.right; ++col)
+      for (const qsizetype id : cells_[row * cols_ + col]) {
+        if (seen_[id] == query_) continue;
+        seen_[id] = query_;
+        ids.append(id);
+      }
+  return ids;
+}
+
 }  // namespace brixview::core

@@ -19,6 +19,9 @@ class RectIndex {
   const QRectF& At(qsizetype id) const { return rects_[id]; }
   // The area that rect shares with the rectangles held, rectangle skip left out.
   double Cover(const QRectF& rect, qsizetype skip = -1) const;
+  // The rectangles held in the cells that rect reaches, each once: every rectangle that
+  // meets rect is among them (hit-testing filters them further).
+  QList<qsizetype> Near(const QRectF& rect) const;
 
  private:
   struct CellRange {
