@@ -1,6 +1,7 @@
 // Exploring a plot of 5,000 labelled points in an 800 x 800 view: finding the point under the
 // mouse with the plot's spatial index, and 1,000 rows selected in the table window reaching the
-// plot window (its selection, and then the new layout that the next repaint draws).
+// plot window (its selection, and then the layout that the next repaint draws, placed again
+// only when a selected point's label had no place).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -83,6 +84,8 @@ void BM_SelectRows(benchmark::State& state) {
   ui::LinkSelection(&table, &plot);
   const QList<int> rows = ScatteredRows();
   const bool relayout = state.range(0) != 0;
+  // The plot as a shown window has it: laid out once.
+  plot.canvas()->plotLayout();
   for (auto _ : state) {
     table.selectRows(rows);
     if (relayout) benchmark::DoNotOptimize(plot.canvas()->plotLayout());

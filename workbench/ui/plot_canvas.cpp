@@ -7,6 +7,7 @@
 #include <QRubberBand>
 
 #include "workbench/core/plot/plot_scene.h"
+#include "workbench/ui/plot_accessible.h"
 
 namespace brixview::ui {
 
@@ -23,6 +24,8 @@ PlotCanvas::PlotCanvas(core::PlotScene& scene, const PlotStyle& style, QWidget* 
       style_(style),
       pixelStyle_(InPixels(style)),
       band_(new QRubberBand(QRubberBand::Rectangle, this)) {
+  // Before anything asks for the canvas's accessible interface, so that it is the plot's own.
+  InstallPlotAccessibility();
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Tab reaches the plot, whose points the arrow keys then walk.
   setFocusPolicy(Qt::StrongFocus);
@@ -40,6 +43,11 @@ void PlotCanvas::sceneChanged() {
   // The hint shows in the main window's status bar while the mouse is over the plot.
   setStatusTip(scene_.HintText());
   setAccessibleDescription(scene_.HintText());
+  update();
+}
+
+void PlotCanvas::selectionChanged() {
+  if (layout_ && !core::UpdateSelection(*layout_, scene_.Selection())) invalidateLayout();
   update();
 }
 

@@ -27,6 +27,8 @@ class PlotCanvas : public QWidget {
 
   // To be called after every change of the scene or the style.
   void sceneChanged();
+  // To be called after a change of the scene's selection only.
+  void selectionChanged();
 
   QSize sizeHint() const override;
 

@@ -44,7 +44,6 @@ bool InView(const core::PlotScene& scene, const QList<int>& points) {
 
 PlotExplorer::PlotExplorer(core::PlotScene& scene, const core::RunResult& run, PlotCanvas* canvas)
     : QObject(canvas), scene_(scene), run_(run), canvas_(canvas), links_(run.input.rows) {
-  InstallPlotAccessibility();
   canvas->installEventFilter(this);
   connect(canvas, &PlotCanvas::clicked, this,
           [this](const QPointF& at, Qt::KeyboardModifiers modifiers) {
@@ -61,7 +60,7 @@ const core::PointSelection& PlotExplorer::selection() const {
 }
 
 void PlotExplorer::changed(bool byUser) {
-  canvas_->sceneChanged();
+  canvas_->selectionChanged();
   NotifySelectionChanged(canvas_);
   emit selectionChanged(byUser);
 }
@@ -90,7 +89,10 @@ void PlotExplorer::selectInBand(const QRectF& band, bool add) {
 bool PlotExplorer::find(const QString& text) {
   const QList<int> found = core::FindPoints(run_.input.observationNames, text);
   if (found.isEmpty()) return false;
-  if (!InView(scene_, found)) scene_.ZoomOut();
+  if (!InView(scene_, found)) {
+    scene_.ZoomOut();
+    canvas_->sceneChanged();
+  }
   setCurrentPoint(found.first());
   selectPoints(found);
   return true;

@@ -109,6 +109,15 @@ void LayoutLegend(const PlotScene& scene, const TextMetrics& metrics, PlotLayout
 
 }  // namespace
 
+bool UpdateSelection(PlotLayout& layout, const PointSelection& selection) {
+  for (const PlacedPoint& point : layout.points)
+    if (selection.Contains(point.index) && !point.selected && !point.label.text.isEmpty() &&
+        point.label.rect.isEmpty())
+      return false;
+  for (PlacedPoint& point : layout.points) point.selected = selection.Contains(point.index);
+  return true;
+}
+
 QPointF PlotMapping::ToView(const QPointF& data) const {
   return {area_.left() + (data.x() - ranges_.x.min) / ranges_.x.Width() * area_.width(),
           area_.bottom() - (data.y() - ranges_.y.min) / ranges_.y.Width() * area_.height()};

@@ -82,4 +82,9 @@ double PlotMargin(int pointSize);
 
 PlotLayout LayoutPlot(const PlotScene& scene, const QSizeF& view, const TextMetrics& metrics);
 
+// Marks the points of the layout that the selection holds, when every newly selected point's
+// label already has its place (labels of selected points are always placed); false, with the
+// layout unchanged, when the labels must be placed again.
+bool UpdateSelection(PlotLayout& layout, const PointSelection& selection);
+
 }  // namespace brixview::core

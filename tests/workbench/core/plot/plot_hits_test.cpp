@@ -117,6 +117,28 @@ TEST(PlotLayoutSelection, SelectedPointsRingedAndLabelledFirst) {
   }
 }
 
+// A new selection only marks the points while their labels have places; a selected point whose
+// label has none needs the labels placed again.
+TEST(PlotLayoutSelection, UpdatedInPlaceWhileSelectedLabelsHavePlaces) {
+  PlotLayout layout;
+  layout.points = {{{10, 10}, 0, {QRectF(0, 0, 20, 10), "A"}, 0, false},
+                   {{30, 30}, 0, {QRectF(), "B"}, 1, false},  // crowded out
+                   {{50, 50}, 0, {QRectF(), ""}, 2, false}};  // labels hidden
+  struct Case {
+    QList<int> selected;
+    bool inPlace;
+  };
+  const Case cases[] = {{{0}, true}, {{0, 2}, true}, {{1}, false}, {{}, true}};
+  for (const Case& c : cases) {
+    PointSelection selection(3);
+    selection.Select(c.selected);
+    PlotLayout updated = layout;
+    EXPECT_EQ(UpdateSelection(updated, selection), c.inPlace);
+    for (const PlacedPoint& point : updated.points)
+      EXPECT_EQ(point.selected, c.inPlace && c.selected.contains(point.index)) << point.index;
+  }
+}
+
 TEST(PlotLegend, GroupsColourPointsAndTheLegendAvoidsThem) {
   RunResult run = MadeRun({{0, 100}, {5, 95}, {100, 100}, {0, 0}, {50, 50}}, {"a", "b", "c", "d", "e"});
   run.groups = {{"Venetian", "Flemish", "Roman"}, {1, 1, 0, 1, 0}};  // Roman: no point
