@@ -8,6 +8,7 @@
 #include <QTextStream>
 
 #include "workbench/app/batch_program.h"
+#include "workbench/app/screenshot_hook.h"
 #include "workbench/app/test_hooks.h"
 #include "workbench/core/app/program_info.h"
 #include "workbench/core/app/start_request.h"
@@ -80,6 +81,7 @@ int Interactive(int argc, char* argv[], const StartRequest& request) {
   prompter.setParent(&window);
   window.setStartFiles(request.files);
   brixview::app::ConnectTestHooks(window);
+  brixview::app::ConnectScreenshotHook(window);
   window.show();
   return app.exec();
 }

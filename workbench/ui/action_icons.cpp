@@ -364,6 +364,7 @@ QString ThemeIconName(ActionId id) {
     case ActionId::EditPaste: return QStringLiteral("edit-paste");
     case ActionId::Run: return QStringLiteral("media-playback-start");
     case ActionId::ViewZoomOut: return QStringLiteral("zoom-out");
+    case ActionId::HelpGuide: return QStringLiteral("help-contents");
     case ActionId::HelpAbout: return QStringLiteral("help-about");
     default: return {};
   }
