@@ -50,7 +50,9 @@ install)
     "share/applications/$app_id.desktop" \
     "share/icons/hicolor/scalable/apps/$app_id.svg" \
     "share/metainfo/$app_id.metainfo.xml" \
-    "share/mime/packages/$app_id.xml"
+    "share/mime/packages/$app_id.xml" \
+    share/man/man1/brixview.1.gz share/man/man1/korva.1.gz share/man/man1/trel.1.gz \
+    share/man/man1/fendex.1.gz share/doc/brixview/guide/index.html share/doc/brixview/copyright
   for program in bin/brixview libexec/brixview/korva libexec/brixview/brixel.sh; do
     [ -x "$prefix/$program" ] || fail "$program is not executable"
   done
