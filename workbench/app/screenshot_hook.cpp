@@ -19,7 +19,7 @@ namespace {
 
 // Time for a window to lay itself out and for a dialog to open before the picture.
 constexpr int kSettleMs = 400;
-constexpr QSize kMainWindowSize(900, 620);
+constexpr QSize kMainWindowSize(780, 540);
 
 class ScreenshotSession {
  public:
