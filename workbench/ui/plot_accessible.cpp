@@ -28,7 +28,7 @@ QRect MarkerRect(PlotCanvas& canvas, int point) {
   const core::PlotLayout& layout = canvas.plotLayout();
   for (const core::PlacedPoint& placed : layout.points)
     if (placed.index == point) {
-      const double r = layout.pointSize / 2;
+      const double r = layout.markers.size / 2;
       return QRectF(placed.at - QPointF(r, r), QSizeF(2 * r, 2 * r)).toAlignedRect();
     }
   return {};

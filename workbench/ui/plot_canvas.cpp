@@ -1,11 +1,13 @@
-// The chart of a plot window: draws the plot scene and zooms with a rubber band.
+// The chart of a plot window: draws the plot scene, zooms and pans.
 #include "workbench/ui/plot_canvas.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
+#include <QWheelEvent>
 
+#include "workbench/core/plot/plot_navigation.h"
 #include "workbench/core/plot/plot_scene.h"
 #include "workbench/ui/plot_accessible.h"
 
@@ -27,8 +29,8 @@ PlotCanvas::PlotCanvas(core::PlotScene& scene, const PlotStyle& style, QWidget* 
   // Before anything asks for the canvas's accessible interface, so that it is the plot's own.
   InstallPlotAccessibility();
   setAttribute(Qt::WA_OpaquePaintEvent);
-  // Tab reaches the plot, whose points the arrow keys then walk.
-  setFocusPolicy(Qt::StrongFocus);
+  // Tab reaches the plot, whose points the arrow keys then walk; the wheel zooms it.
+  setFocusPolicy(Qt::WheelFocus);
   setMouseTracking(true);
   setCursor(Qt::CrossCursor);
   setAccessibleName(QStringLiteral("Plot"));
@@ -85,7 +87,16 @@ void PlotCanvas::resizeEvent(QResizeEvent*) {
   invalidateLayout();
 }
 
+// The left button draws the rectangle to zoom into; the middle button, or the left one with
+// Space held, pans.
 void PlotCanvas::mousePressEvent(QMouseEvent* event) {
+  const bool pans = event->button() == Qt::MiddleButton ||
+                    (event->button() == Qt::LeftButton && spaceHeld_);
+  if (pans) {
+    panFrom_ = event->position();
+    setCursor(Qt::ClosedHandCursor);
+    return;
+  }
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   pressModifiers_ = event->modifiers();
   bandOrigin_ = event->position().toPoint();
@@ -94,11 +105,21 @@ void PlotCanvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void PlotCanvas::mouseMoveEvent(QMouseEvent* event) {
-  if (band_->isVisible())
+  if (panFrom_) {
+    core::Pan(scene_, plotLayout().mapping, *panFrom_, event->position());
+    panFrom_ = event->position();
+    sceneChanged();
+  } else if (band_->isVisible()) {
     band_->setGeometry(QRect(bandOrigin_, event->position().toPoint()).normalized());
+  }
 }
 
 void PlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (panFrom_) {
+    panFrom_.reset();
+    showPanCursor();
+    return;
+  }
   if (event->button() != Qt::LeftButton || !band_->isVisible())
     return QWidget::mouseReleaseEvent(event);
   band_->hide();
@@ -111,11 +132,32 @@ void PlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
     zoomToBand(band);
 }
 
+void PlotCanvas::wheelEvent(QWheelEvent* event) {
+  const int angle = event->angleDelta().y();
+  if (angle == 0) return QWidget::wheelEvent(event);
+  core::WheelZoom(scene_, plotLayout().mapping, event->position(), angle);
+  sceneChanged();
+}
+
 void PlotCanvas::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && band_->isVisible())
+  if (event->key() == Qt::Key_Space) {
+    if (!event->isAutoRepeat()) spaceHeld_ = true;
+    showPanCursor();
+  } else if (event->key() == Qt::Key_Escape && band_->isVisible()) {
     band_->hide();
-  else
+  } else {
     QWidget::keyPressEvent(event);
+  }
+}
+
+void PlotCanvas::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Space) return QWidget::keyReleaseEvent(event);
+  if (!event->isAutoRepeat()) spaceHeld_ = false;
+  showPanCursor();
+}
+
+void PlotCanvas::showPanCursor() {
+  if (!panFrom_) setCursor(spaceHeld_ ? Qt::OpenHandCursor : Qt::CrossCursor);
 }
 
 void PlotCanvas::zoomToBand(const QRectF& band) {

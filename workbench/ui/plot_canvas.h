@@ -1,5 +1,5 @@
-// The chart of a plot window: draws the plot scene and zooms into a rectangle drawn with the
-// mouse.
+// The chart of a plot window: draws the plot scene, zooms into a rectangle drawn with the
+// mouse or about the cursor with the wheel, and pans with the middle button or Space held.
 #pragma once
 
 #include <QPoint>
@@ -53,10 +53,13 @@ class PlotCanvas : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void zoomToBand(const QRectF& band);
   void invalidateLayout();
+  void showPanCursor();
 
   core::PlotScene& scene_;
   const PlotStyle& style_;
@@ -67,6 +70,8 @@ class PlotCanvas : public QWidget {
   QPoint bandOrigin_;
   Qt::KeyboardModifiers pressModifiers_;
   int focusPoint_ = -1;
+  bool spaceHeld_ = false;
+  std::optional<QPointF> panFrom_;  // set while a drag pans
 };
 
 }  // namespace brixview::ui

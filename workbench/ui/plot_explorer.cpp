@@ -127,14 +127,21 @@ QString PlotExplorer::toolTipAt(const QPointF& at) {
   return {};
 }
 
+// Space held with a drag pans the plot, so Space selects on its release, when it panned nothing.
+void PlotExplorer::spaceReleased(QKeyEvent* event) {
+  if (event->isAutoRepeat() || !spaceSelects_) return;
+  spaceSelects_ = false;
+  if (current_ < 0) return;
+  if (event->modifiers() & Qt::ControlModifier)
+    togglePoint(current_);
+  else
+    selectPoints({current_});
+}
+
 bool PlotExplorer::handleKey(QKeyEvent* event) {
   if (event->key() == Qt::Key_Space) {
-    if (current_ < 0) return false;
-    if (event->modifiers() & Qt::ControlModifier)
-      togglePoint(current_);
-    else
-      selectPoints({current_});
-    return true;
+    if (!event->isAutoRepeat()) spaceSelects_ = true;
+    return false;  // the canvas also learns that Space is held
   }
   const std::optional<core::Direction> direction = DirectionOfKey(event->key());
   if (!direction) return false;
@@ -156,6 +163,9 @@ bool PlotExplorer::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (event->type() == QEvent::KeyPress) return handleKey(static_cast<QKeyEvent*>(event));
+  if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space)
+    spaceReleased(static_cast<QKeyEvent*>(event));
+  if (event->type() == QEvent::MouseButtonPress) spaceSelects_ = false;
   return false;
 }
 

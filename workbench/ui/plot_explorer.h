@@ -65,12 +65,15 @@ class PlotExplorer : public QObject {
  private:
   void changed(bool byUser);
   bool handleKey(QKeyEvent* event);
+  void spaceReleased(QKeyEvent* event);
 
   core::PlotScene& scene_;
   const core::RunResult& run_;
   PlotCanvas* canvas_;
   core::ObservationRowLinks links_;
   int current_ = -1;
+  // Space was pressed and no drag has panned since: its release selects.
+  bool spaceSelects_ = false;
 };
 
 }  // namespace brixview::ui

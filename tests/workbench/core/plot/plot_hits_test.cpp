@@ -87,33 +87,30 @@ TEST(PlotHits, HoverTextsAndDescriptions) {
   EXPECT_EQ(ArrowDescription(*run.output, 1), "270, -0.500");
 }
 
-// Eight points crowd around (50, 50), with room for few free labels. The first label placed
-// takes the first place around its point; a selected point's label is placed first, so it
-// takes that place whichever point it is.
+// Forty points crowd around (50, 50), where most labels find no place and are left out; the
+// labels of selected points are placed first, so they always are.
 TEST(PlotLayoutSelection, SelectedPointsRingedAndLabelledFirst) {
   QList<QPointF> points;
   QStringList names;
-  for (int i = 0; i < 8; ++i) {
-    points.append({50 + 0.3 * i, 50});
+  for (int i = 0; i < 40; ++i) {
+    points.append({50 + 0.2 * (i % 8), 50 + 0.2 * (i / 8)});
     names.append(QStringLiteral("Observation%1").arg(i));
   }
   RunResult run = MadeRun(points, names);
   run.output->Angles.clear();
   run.output->Correlations.clear();
   const PlotLayout plain = LayoutPlot(Scene(run), {200, 200}, Metrics());
-  const QPointF firstPlace = plain.points[0].label.rect.center() - plain.points[0].at;
-  for (int chosen : {7, 4}) {
-    SCOPED_TRACE(chosen);
-    PlotScene scene = Scene(run);
-    scene.Selection().Select({chosen});
-    const PlotLayout layout = LayoutPlot(scene, {200, 200}, Metrics());
-    ASSERT_EQ(layout.points.size(), 8);
-    const PlacedPoint& selected = layout.points[chosen];
-    EXPECT_EQ(selected.index, chosen);
-    EXPECT_EQ(selected.label.rect.center() - selected.at, firstPlace);
-    EXPECT_NE(plain.points[chosen].label.rect.center() - plain.points[chosen].at, firstPlace);
-    for (const PlacedPoint& point : layout.points)
-      EXPECT_EQ(point.selected, point.index == chosen) << point.index;
+  QList<int> unlabelled;
+  for (const PlacedPoint& point : plain.points)
+    if (point.label.rect.isEmpty()) unlabelled.append(point.index);
+  ASSERT_GE(unlabelled.size(), 2) << "the fixture must crowd out labels";
+  const QList<int> chosen = {unlabelled.first(), unlabelled.last()};
+  PlotScene scene = Scene(run);
+  scene.Selection().Select(chosen);
+  const PlotLayout layout = LayoutPlot(scene, {200, 200}, Metrics());
+  for (const PlacedPoint& point : layout.points) {
+    EXPECT_EQ(point.selected, chosen.contains(point.index)) << point.index;
+    if (point.selected) EXPECT_FALSE(point.label.rect.isEmpty()) << point.index;
   }
 }
 
