@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "workbench/core/plot/plot_scene.h"
+#include "workbench/ui/fit_paint.h"
 
 namespace brixview::ui {
 
@@ -146,6 +147,7 @@ void PaintLayout(QPainter& painter, const core::PlotLayout& layout, const core::
   // every point shows over both.
   DrawPointLabels(painter, layout);
   DrawArrowLabels(painter, layout);
+  DrawFitRings(painter, scene, layout, pixelStyle.labelFont);
   DrawPoints(painter, layout);
   painter.restore();
 }

@@ -178,7 +178,7 @@ QString PlotWindow::exportPrefix() const {
 
 void PlotWindow::exportOutput(const QString& prefix, bool onlyMachineReadable) const {
   core::ExportOutput(
-      *plot_.result.output, prefix, onlyMachineReadable,
+      plot_.result, prefix, onlyMachineReadable,
       [this] { return fileBytes(core::PlotFileFormat::Bmp); }, textReport());
 }
 

@@ -50,8 +50,10 @@ PlotScene::PlotScene(const TBrixelOutputFile& output, const QList<int>& colorCod
 }
 
 PlotScene SceneOfRun(const RunResult& run, const PlotOptions& options) {
-  return PlotScene(*run.output, run.colors, run.input.observationNames, run.input.variableNames,
-                   options);
+  PlotScene scene(*run.output, run.colors, run.input.observationNames, run.input.variableNames,
+                  options);
+  if (run.fit && run.fit->n == run.output->PointX.size()) scene.SetFit(run.fit->fit);
+  return scene;
 }
 
 QString PlotScene::HintText() const {

@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 
+#include "workbench/core/run/map_fit.h"
 #include "workbench/core/run/output_file.h"
 #include "workbench/core/run/prepare_analysis.h"
 
@@ -35,6 +36,8 @@ struct RunResult {
   std::unique_ptr<TBrixelOutputFile> output;
   QList<int> colors;  // one colour code per analysed observation
   AnalysisInput input;
+  // How well the map fits the run's dissimilarities; null when they could not be read.
+  std::shared_ptr<const MapFit> fit;
 };
 
 // Raises EBrixError unless the table's extent holds three observations and three variables.
