@@ -409,6 +409,8 @@ QIcon ChildIcon(core::ChildKind kind) {
       return AppIcon();
     case core::ChildKind::TextOutput:
       return Glyph(ActionId::ViewTextOutput);
+    case core::ChildKind::FitDiagram:
+      return Glyph(ActionId::ViewFitDiagram);
     default:
       return GlyphIcon(PaintTable);
   }

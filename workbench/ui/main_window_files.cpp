@@ -26,6 +26,7 @@ void MainWindow::connectCommands() {
   connectFileCommands();
   connectEditCommands();
   connectViewCommands();
+  connectFitCommands();
   connectWindowCommands();
 }
 

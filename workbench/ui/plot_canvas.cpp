@@ -4,8 +4,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QHelpEvent>
 #include <QRubberBand>
+#include <QToolTip>
 
+#include "workbench/core/plot/fit_view.h"
 #include "workbench/core/plot/plot_scene.h"
 
 namespace brixview::ui {
@@ -46,6 +49,17 @@ QSize PlotCanvas::sizeHint() const {
 const core::PlotLayout& PlotCanvas::plotLayout() {
   if (!layout_) layout_ = LayoutFor(scene_, pixelStyle_, size());
   return *layout_;
+}
+
+bool PlotCanvas::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const int point = core::PointAt(scene_, plotLayout(), help->pos());
+  if (point < 0)
+    QToolTip::hideText();
+  else
+    QToolTip::showText(help->globalPos(), core::PointTip(scene_, point), this);
+  return true;
 }
 
 void PlotCanvas::paintEvent(QPaintEvent*) {

@@ -34,6 +34,8 @@ class PlotCanvas : public QWidget {
   void zoomLimitReached(const QString& message);
 
  protected:
+  // A tool tip names the observation under the mouse and gives its fit.
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -91,6 +91,11 @@ void PlotWindow::setProportionalArrows(bool proportional) {
   changed();
 }
 
+void PlotWindow::setFitShown(bool shown) {
+  scene_.SetFitShown(shown);
+  changed();
+}
+
 void PlotWindow::zoomOut() {
   scene_.ZoomOut();
   changed();

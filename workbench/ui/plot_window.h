@@ -52,6 +52,11 @@ class PlotWindow : public ChildWindow {
   bool proportionalArrows() const { return scene_.PropArrows(); }
   void setProportionalArrows(bool proportional);
   void zoomOut();
+  // The fit of the observations: known when the run's dissimilarities could be read, shown
+  // as rings around the markers.
+  const core::MapFit* fit() const { return plot_.result.fit.get(); }
+  bool fitShown() const { return scene_.FitShown(); }
+  void setFitShown(bool shown);
   // Makes the chart square: the shorter side becomes as long as the longer one.
   void resizeAsRectangle();
   TitleFooter titleFooter() const;

@@ -47,6 +47,8 @@ enum class ActionId {
   ViewRectangle,
   ViewZoomOut,
   ViewTextOutput,
+  ViewShowFit,
+  ViewFitDiagram,
   WindowCascade,
   WindowTileHorizontal,
   WindowTileVertical,
@@ -64,6 +66,7 @@ enum class Condition {
   Editable,  // the active child is a data table or a correlations matrix
   Table,     // the active child is a data table
   Plot,      // the active child is a plot
+  PlotFit,   // the active child is a plot whose fit is known
   Undo,      // the active child is a table window with an edit to undo
   Redo,      // the active child is a table window with an undone edit to redo
 };

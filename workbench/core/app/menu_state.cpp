@@ -22,6 +22,8 @@ bool MenuState::Holds(Condition condition) const {
       return table;
     case Condition::Plot:
       return plot;
+    case Condition::PlotFit:
+      return plotFit;
     case Condition::Undo:
       return undo;
     case Condition::Redo:
@@ -36,6 +38,8 @@ MenuState UpdateMenuItems(const ActiveChild& active, bool proportionalArrowsOpti
   state.table = active.kind == ChildKind::Table;
   state.editable = state.table || active.kind == ChildKind::Correlations;
   state.plot = active.kind == ChildKind::Plot;
+  state.plotFit = state.plot && active.fitKnown;
+  state.showFitChecked = state.plotFit && active.fitShown;
   state.undo = state.editable && active.canUndo;
   state.redo = state.editable && active.canRedo;
   state.proportionalArrowsChecked = proportionalArrowsOption;

@@ -9,7 +9,14 @@
 namespace brixview::core {
 
 // The kind of a child window; the values are the windows' tags.
-enum class ChildKind { None = 0, Table = 1, Plot = 2, TextOutput = 3, Correlations = 4 };
+enum class ChildKind {
+  None = 0,
+  Table = 1,
+  Plot = 2,
+  TextOutput = 3,
+  Correlations = 4,
+  FitDiagram = 5,
+};
 
 struct ActiveChild {
   ChildKind kind = ChildKind::None;
@@ -20,6 +27,9 @@ struct ActiveChild {
   // For a table window: whether its history holds an edit to undo, and one to redo.
   bool canUndo = false;
   bool canRedo = false;
+  // For a plot: whether the fit of its observations is known, and whether it shows it.
+  bool fitKnown = false;
+  bool fitShown = false;
 };
 
 struct MenuState {
@@ -27,9 +37,11 @@ struct MenuState {
   bool editable = false;  // E
   bool table = false;     // T
   bool plot = false;      // P
+  bool plotFit = false;   // F
   bool undo = false;
   bool redo = false;
   bool proportionalArrowsChecked = true;
+  bool showFitChecked = false;  // the active plot shows its fit
   // The captions of the two map commands; empty unless a plot is active (they then stay).
   QString observationsMapCaption;
   QString variablesMapCaption;
