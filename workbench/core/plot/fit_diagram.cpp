@@ -104,9 +104,14 @@ std::vector<double> RoundTicks(const AxisRange& range, int most) {
 
 namespace {
 
-QString TickText(double value, const AxisRange& range) {
-  const int decimals = std::clamp(2 - int(std::floor(std::log10(range.Width()))), 0, 4);
-  return FixedText(value, decimals);
+// The ticks of one axis, written with the decimals their step needs.
+QList<AxisTick> Ticks(const AxisRange& range, int most, const std::function<double(double)>& at) {
+  const std::vector<double> values = RoundTicks(range, most);
+  const double step = values.size() > 1 ? values[1] - values[0] : range.Width();
+  const int decimals = std::clamp(int(-std::floor(std::log10(step) + 1e-9)), 0, 6);
+  QList<AxisTick> ticks;
+  for (double value : values) ticks.append({at(value), FixedText(value, decimals)});
+  return ticks;
 }
 
 }  // namespace
@@ -122,12 +127,11 @@ FitDiagramLayout LayoutFitDiagram(const FitDiagram& diagram, QSizeF view, double
                         std::max(1.0, view.height() - top - bottom));
   layout.mapping = PlotMapping(diagram.ranges, layout.frame);
   const QRectF& frame = layout.frame;
-  for (double value : RoundTicks(diagram.ranges.x, std::max(2, int(frame.width() / 70))))
-    layout.xTicks.append({layout.mapping.ToView({value, 0}).x(),
-                          TickText(value, diagram.ranges.x)});
-  for (double value : RoundTicks(diagram.ranges.y, std::max(2, int(frame.height() / 40))))
-    layout.yTicks.append({layout.mapping.ToView({0, value}).y(),
-                          TickText(value, diagram.ranges.y)});
+  const PlotMapping& mapping = layout.mapping;
+  layout.xTicks = Ticks(diagram.ranges.x, std::max(2, int(frame.width() / 70)),
+                        [&mapping](double value) { return mapping.ToView({value, 0}).x(); });
+  layout.yTicks = Ticks(diagram.ranges.y, std::max(2, int(frame.height() / 40)),
+                        [&mapping](double value) { return mapping.ToView({0, value}).y(); });
   layout.xTitle = QRectF(frame.left(), frame.bottom() + gap + lineHeight, frame.width(), lineHeight);
   layout.yTitle = QRectF(0, frame.top(), lineHeight * 1.5, frame.height());
   return layout;

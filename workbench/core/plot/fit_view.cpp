@@ -14,7 +14,8 @@ namespace {
 constexpr double kThinnestRing = 1;
 constexpr double kThickestRing = 9;
 constexpr QSizeF kKeyBar{64, 6};
-constexpr double kKeyMargin = 8;
+// Room for the half of the last tick's text that stands right of the bar.
+constexpr double kKeyMargin = 20;
 constexpr double kKeyTextHeight = 12;
 
 struct ColorStop {

@@ -93,6 +93,9 @@ TEST(FitDiagram, LayoutKeepsTheChartInsideTheView) {
   EXPECT_GT(layout.xTitle.top(), layout.frame.bottom());
   EXPECT_LT(layout.yTitle.right(), layout.frame.left());
   ASSERT_FALSE(layout.xTicks.isEmpty());
+  // Ticks carry the decimals of their step: 0.5 apart on the vertical axis.
+  EXPECT_EQ(layout.yTicks.first().text, "0.0");
+  EXPECT_EQ(layout.yTicks[1].text, "0.5");
   for (const AxisTick& tick : layout.xTicks)
     EXPECT_TRUE(tick.at >= layout.frame.left() && tick.at <= layout.frame.right());
   // The ranges fill the frame: the largest rank image lies inside its top.
