@@ -74,10 +74,12 @@ void DrawAxes(QPainter& painter, const core::FitDiagramLayout& layout) {
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(frame);
   for (const core::AxisTick& tick : layout.xTicks) {
-    painter.drawLine(QPointF(tick.at, frame.bottom()), QPointF(tick.at, frame.bottom() + kTickLength));
+    painter.drawLine(QPointF(tick.at, frame.bottom()),
+                     QPointF(tick.at, frame.bottom() + kTickLength));
     const double width = metrics.horizontalAdvance(tick.text);
-    painter.drawText(QRectF(tick.at - width / 2, frame.bottom() + kTickLength, width, metrics.height()),
-                     Qt::AlignCenter, tick.text);
+    painter.drawText(
+        QRectF(tick.at - width / 2, frame.bottom() + kTickLength, width, metrics.height()),
+        Qt::AlignCenter, tick.text);
   }
   for (const core::AxisTick& tick : layout.yTicks) {
     painter.drawLine(QPointF(frame.left() - kTickLength, tick.at), QPointF(frame.left(), tick.at));

@@ -27,9 +27,10 @@ void DrawKey(QPainter& painter, const core::FitKey& key, const QFont& font) {
                      text);
   }
   const double titleWidth = metrics.horizontalAdvance(key.title);
-  painter.drawText(QRectF(key.bar.left() - titleWidth - 4, key.bar.center().y() - metrics.height() / 2,
-                          titleWidth, metrics.height()),
-                   Qt::AlignCenter, key.title);
+  painter.drawText(
+      QRectF(key.bar.left() - titleWidth - 4, key.bar.center().y() - metrics.height() / 2,
+             titleWidth, metrics.height()),
+      Qt::AlignCenter, key.title);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ using core::ActionId;
 
 void MainWindow::toggleFit() {
   // The action has already flipped its check mark.
-  if (PlotWindow* plot = activePlot()) plot->setFitShown(action(ActionId::ViewShowFit)->isChecked());
+  if (PlotWindow* plot = activePlot())
+    plot->setFitShown(action(ActionId::ViewShowFit)->isChecked());
 }
 
 void MainWindow::openFitDiagram() {

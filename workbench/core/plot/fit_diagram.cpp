@@ -22,22 +22,22 @@ AxisRange Padded(double low, double high, double part) {
 }
 
 PlotRanges RangesOf(const MapFit& fit) {
-  const auto [lowD, highD] = std::minmax_element(fit.dissimilarity.begin(), fit.dissimilarity.end());
+  const auto [lowD, highD] =
+      std::minmax_element(fit.dissimilarity.begin(), fit.dissimilarity.end());
   // The rank images are the distances in ascending order.
   return {Padded(*lowD, *highD, 0.03), Padded(0, fit.rankImage.back(), 0.03)};
 }
 
 int Cell(double value, const AxisRange& range) {
-  return std::clamp(int((value - range.min) / range.Width() * kDensityCells), 0,
-                    kDensityCells - 1);
+  return std::clamp(int((value - range.min) / range.Width() * kDensityCells), 0, kDensityCells - 1);
 }
 
 void CountPairs(const MapFit& fit, FitDiagram& diagram) {
   diagram.counts.assign(std::size_t(kDensityCells) * kDensityCells, 0);
   for (std::size_t k = 0; k < fit.distance.size(); ++k) {
-    std::uint32_t& count = diagram.counts[std::size_t(Cell(fit.distance[k], diagram.ranges.y)) *
-                                              kDensityCells +
-                                          Cell(fit.dissimilarity[k], diagram.ranges.x)];
+    std::uint32_t& count =
+        diagram.counts[std::size_t(Cell(fit.distance[k], diagram.ranges.y)) * kDensityCells +
+                       Cell(fit.dissimilarity[k], diagram.ranges.x)];
     diagram.largestCount = std::max(diagram.largestCount, ++count);
   }
 }
@@ -128,11 +128,16 @@ FitDiagramLayout LayoutFitDiagram(const FitDiagram& diagram, QSizeF view, double
   layout.mapping = PlotMapping(diagram.ranges, layout.frame);
   const QRectF& frame = layout.frame;
   const PlotMapping& mapping = layout.mapping;
-  layout.xTicks = Ticks(diagram.ranges.x, std::max(2, int(frame.width() / 70)),
-                        [&mapping](double value) { return mapping.ToView({value, 0}).x(); });
-  layout.yTicks = Ticks(diagram.ranges.y, std::max(2, int(frame.height() / 40)),
-                        [&mapping](double value) { return mapping.ToView({0, value}).y(); });
-  layout.xTitle = QRectF(frame.left(), frame.bottom() + gap + lineHeight, frame.width(), lineHeight);
+  layout.xTicks =
+      Ticks(diagram.ranges.x, std::max(2, int(frame.width() / 70)), [&mapping](double value) {
+        return mapping.ToView({value, 0}).x();
+      });
+  layout.yTicks =
+      Ticks(diagram.ranges.y, std::max(2, int(frame.height() / 40)), [&mapping](double value) {
+        return mapping.ToView({0, value}).y();
+      });
+  layout.xTitle =
+      QRectF(frame.left(), frame.bottom() + gap + lineHeight, frame.width(), lineHeight);
   layout.yTitle = QRectF(0, frame.top(), lineHeight * 1.5, frame.height());
   return layout;
 }

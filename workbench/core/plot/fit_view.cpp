@@ -71,8 +71,8 @@ QList<FitRing> FitRings(const PlotScene& scene, const PlotLayout& layout) {
 
 FitKey FitKeyIn(const QRectF& chart) {
   const QRectF bar(chart.right() - kKeyMargin - kKeyBar.width(),
-                   chart.bottom() - kKeyMargin - kKeyTextHeight - kKeyBar.height(),
-                   kKeyBar.width(), kKeyBar.height());
+                   chart.bottom() - kKeyMargin - kKeyTextHeight - kKeyBar.height(), kKeyBar.width(),
+                   kKeyBar.height());
   FitKey key{bar, QStringLiteral("Fit"), {}};
   for (double t : {0.0, 0.5, 1.0}) {
     QString text = FixedText(t * kFitScaleEnd, 2);

@@ -34,7 +34,7 @@ QList<FitRing> FitRings(const PlotScene& scene, const PlotLayout& layout);
 // under its ends and middle.
 struct FitKey {
   QRectF bar;
-  QString title;  // "Fit", left of the bar
+  QString title;                            // "Fit", left of the bar
   QList<std::pair<double, QString>> ticks;  // x in the view, text
 };
 FitKey FitKeyIn(const QRectF& chart);

@@ -40,16 +40,24 @@ QStringList MapCsvLines(const RunResult& run) {
   QStringList lines{QStringLiteral("kind,name,x,y,fit,angle,correlation")};
   const bool fitted = HasFit(run);
   for (int i = 0; i < output.PointX.size() && i < output.PointY.size(); ++i)
-    lines.append(CsvLine({QStringLiteral("observation"), ObservationLabel(run, i),
-                          FixedText(output.PointX[i], 2), FixedText(output.PointY[i], 2),
-                          fitted ? FixedText(run.fit->fit[i], 4) : QString(), {}, {}}));
+    lines.append(CsvLine({QStringLiteral("observation"),
+                          ObservationLabel(run, i),
+                          FixedText(output.PointX[i], 2),
+                          FixedText(output.PointY[i], 2),
+                          fitted ? FixedText(run.fit->fit[i], 4) : QString(),
+                          {},
+                          {}}));
   for (int j = 0; j < output.Angles.size() && j < output.Correlations.size(); ++j) {
     const QString angle = FixedText(output.Angles[j], 2);
     // The direction of the angle as written, so that the three agree for the reader.
     const double radians = angle.toDouble() * std::numbers::pi / 180;
-    lines.append(CsvLine({QStringLiteral("variable"), run.input.variableNames.value(j),
-                          FixedText(std::cos(radians), 4), FixedText(std::sin(radians), 4), {},
-                          angle, FixedText(output.Correlations[j], 4)}));
+    lines.append(CsvLine({QStringLiteral("variable"),
+                          run.input.variableNames.value(j),
+                          FixedText(std::cos(radians), 4),
+                          FixedText(std::sin(radians), 4),
+                          {},
+                          angle,
+                          FixedText(output.Correlations[j], 4)}));
   }
   return lines;
 }

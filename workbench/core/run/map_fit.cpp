@@ -17,31 +17,31 @@ namespace brixview::core {
 namespace {
 
 // Unsigned keys that order like the numbers they come from, negative ones included.
-std::uint64_t OrderKey(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
-  return (bits >> 63) ? ~bits : bits | (std::uint64_t(1) << 63);
-}
 std::uint32_t OrderKey(float value) {
   const auto bits = std::bit_cast<std::uint32_t>(value);
   return (bits >> 31) ? ~bits : bits | (std::uint32_t(1) << 31);
 }
 
 // Sorts items by their keys (keys[t] belongs to items[t]), keeping the order of equal keys:
-// a least-significant-digit radix sort on 16-bit digits, which keeps the millions of pairs of a
-// large map within a few passes over memory. A digit that all keys share costs no pass.
-template <typename Key>
-void StableRadixSort(std::vector<std::uint32_t>& items, std::vector<Key>& keys) {
-  constexpr int kDigitBits = 16;
+// a least-significant-digit radix sort on 11-bit digits, whose buckets stay in the cache, so
+// that the millions of pairs of a large map take three passes over memory after one that counts
+// the digits of all three. A digit that all keys share costs no pass.
+void StableRadixSort(std::vector<std::uint32_t>& items, std::vector<std::uint32_t>& keys) {
+  constexpr int kDigitBits = 11;
+  constexpr int kDigits = 3;
   constexpr std::size_t kBuckets = std::size_t(1) << kDigitBits;
   std::vector<std::uint32_t> itemsOut(items.size());
-  std::vector<Key> keysOut(keys.size());
-  std::vector<std::size_t> start(kBuckets);
-  for (int shift = 0; shift < int(sizeof(Key) * 8); shift += kDigitBits) {
-    std::fill(start.begin(), start.end(), 0);
-    for (const Key key : keys) ++start[(key >> shift) & (kBuckets - 1)];
+  std::vector<std::uint32_t> keysOut(keys.size());
+  std::vector<std::size_t> counts(kDigits * kBuckets);
+  for (const std::uint32_t key : keys)
+    for (int d = 0; d < kDigits; ++d)
+      ++counts[d * kBuckets + ((key >> (d * kDigitBits)) & (kBuckets - 1))];
+  for (int d = 0; d < kDigits; ++d) {
+    const int shift = d * kDigitBits;
+    const auto start = counts.begin() + d * kBuckets;
     if (!keys.empty() && start[(keys[0] >> shift) & (kBuckets - 1)] == keys.size()) continue;
     std::size_t sum = 0;
-    for (std::size_t& count : start) sum += std::exchange(count, sum);
+    for (auto count = start; count != start + kBuckets; ++count) sum += std::exchange(*count, sum);
     for (std::size_t t = 0; t < keys.size(); ++t) {
       const std::size_t at = start[(keys[t] >> shift) & (kBuckets - 1)]++;
       itemsOut[at] = items[t];
@@ -58,19 +58,39 @@ std::vector<std::uint32_t> Identity(std::size_t count) {
   return items;
 }
 
+struct SortedDistances {
+  std::vector<std::uint32_t> order;  // the pairs in ascending order of their distances
+  std::vector<double> values;        // their distances in that order
+};
+
+// Sorted by the distances in single precision, then put right where distances that single
+// precision cannot tell apart stand in the wrong order (few, and next to each other, so that an
+// insertion sort finds them in one pass).
+SortedDistances ByDistance(const std::vector<double>& distances) {
+  SortedDistances sorted{Identity(distances.size()), std::vector<double>(distances.size())};
+  std::vector<std::uint32_t> keys(distances.size());
+  for (std::size_t k = 0; k < distances.size(); ++k) keys[k] = OrderKey(float(distances[k]));
+  StableRadixSort(sorted.order, keys);
+  std::vector<std::uint32_t>& order = sorted.order;
+  std::vector<double>& values = sorted.values;
+  for (std::size_t p = 0; p < order.size(); ++p) {
+    const std::uint32_t item = order[p];
+    const double value = distances[item];
+    std::size_t q = p;
+    for (; q > 0 && values[q - 1] > value; --q) order[q] = order[q - 1], values[q] = values[q - 1];
+    order[q] = item, values[q] = value;
+  }
+  return sorted;
+}
+
 // Sorting by distance first and then, keeping that order among equals, by dissimilarity ranks
 // tied pairs like their distances. The first sort also gives the distances in ascending order,
 // which it returns.
 std::vector<double> RankImages(MapFit& fit, const std::vector<double>& distances) {
-  std::vector<std::uint32_t> byDistance = Identity(distances.size());
-  std::vector<std::uint64_t> distanceKeys(distances.size());
-  for (std::size_t k = 0; k < distances.size(); ++k) distanceKeys[k] = OrderKey(distances[k]);
-  StableRadixSort(byDistance, distanceKeys);
-  std::vector<double> sorted(distances.size());
+  auto [byDistance, sorted] = ByDistance(distances);
   fit.rankImage.resize(distances.size());
   std::vector<std::uint32_t> dissimilarityKeys(distances.size());
   for (std::size_t p = 0; p < byDistance.size(); ++p) {
-    sorted[p] = distances[byDistance[p]];
     fit.rankImage[p] = float(sorted[p]);
     dissimilarityKeys[p] = OrderKey(fit.dissimilarity[byDistance[p]]);
   }
@@ -126,7 +146,8 @@ MapFit FitMap(const std::vector<double>& x, const std::vector<double>& y,
   std::size_t k = 0;
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j, ++k) {
-      distances[k] = std::hypot(x[i] - x[j], y[i] - y[j]);
+      const double dx = x[i] - x[j], dy = y[i] - y[j];
+      distances[k] = std::sqrt(dx * dx + dy * dy);
       fit.distance[k] = float(distances[k]);
     }
   Alienations(fit, distances, RankImages(fit, distances));

@@ -128,8 +128,8 @@ TEST(MapFit, AgreesWithTheDirectComputation) {
     unsigned seed;
   };
   const Case cases[] = {
-      {"three points", 3, 0, 1},   {"continuous", 12, 0, 2},     {"continuous, larger", 40, 0, 3},
-      {"many ties", 15, 4, 4},     {"all pairs tied", 9, 1, 5},  {"ties, larger", 40, 7, 6},
+      {"three points", 3, 0, 1}, {"continuous", 12, 0, 2},    {"continuous, larger", 40, 0, 3},
+      {"many ties", 15, 4, 4},   {"all pairs tied", 9, 1, 5}, {"ties, larger", 40, 7, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -218,7 +218,8 @@ TEST(ReadDissimilarities, UnreadableFilesRaise) {
   };
   const Case cases[] = {
       {"ends early", "  0.0000  1.0000  2.0000\n  1.0000  0.0000  3.0000\n"},
-      {"asterisks", "  0.0000********  2.0000\n  1.0000  0.0000  3.0000\n  2.0000  3.0000  0.0000\n"},
+      {"asterisks",
+       "  0.0000********  2.0000\n  1.0000  0.0000  3.0000\n  2.0000  3.0000  0.0000\n"},
       {"blank field", "  0.0000          2.0000\n  1.0000  0.0000  3.0000\n  2.0  3.0  0.0\n"},
   };
   for (const Case& c : cases) {
