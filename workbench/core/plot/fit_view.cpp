@@ -58,13 +58,15 @@ QList<FitRing> FitRings(const PlotScene& scene, const PlotLayout& layout) {
   if (!scene.FitShown() || !scene.ObservationsVisible()) return rings;
   const double half = layout.pointSize / 2;
   const QRectF visible = layout.chart.adjusted(-half, -half, half, half);
+  // Around the marker as drawn, which a crowded map makes smaller than the point size.
+  const double marker = layout.markers.size > 0 ? layout.markers.size / 2 : half;
   const QList<PlotPoint>& points = scene.Points();
   for (qsizetype i = 0; i < points.size() && i < qsizetype(scene.Fit().size()); ++i) {
     const QPointF at = layout.mapping.ToView(points[i].at);
     if (!visible.contains(at)) continue;
     const double fit = scene.Fit()[i];
     const double width = FitRingWidth(fit);
-    rings.append({at, half + width / 2, width, FitColor(fit)});
+    rings.append({at, marker + width / 2, width, FitColor(fit)});
   }
   return rings;
 }
