@@ -51,6 +51,8 @@ constexpr struct {
     {ActionId::ViewRectangle, "view-rectangle"},
     {ActionId::ViewZoomOut, "view-zoom-out"},
     {ActionId::ViewTextOutput, "view-text-output"},
+    {ActionId::ViewShowFit, "view-show-fit"},
+    {ActionId::ViewFitDiagram, "view-fit-diagram"},
     {ActionId::WindowCascade, "window-cascade"},
     {ActionId::WindowTileHorizontal, "window-tile-horizontal"},
     {ActionId::WindowTileVertical, "window-tile-vertical"},

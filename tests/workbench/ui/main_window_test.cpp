@@ -191,7 +191,7 @@ TEST_F(MainWindowTest, MenusAndToolbarsListTheirCommandsInOrder) {
        "Hide &Observations Map|Hide &Variables Map|Hide &Labels|-|"
        "&Title and Footer...|Set &Arrows Size...|&Set Point Size...|"
        "&Proportional Arrows|-|&Resize as Rectangle...|&Zoom Out|-|"
-       "Produce &Text Output"},
+       "Produce &Text Output|-|Show &Fit|Fit &Diagram"},
       {"WindowMenu", "&Cascade|Tile &Horizantally|Tile &Vertically|&Arrange Items|&Minimize All"},
       {"HelpMenu", "&Color Codes...|-|&About..."},
   };
