@@ -54,6 +54,7 @@ enum class ActionId {
   WindowTileVertical,
   WindowArrange,
   WindowMinimizeAll,
+  HelpGuide,
   HelpColorCodes,
   HelpAbout,
 };
