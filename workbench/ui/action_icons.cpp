@@ -53,6 +53,8 @@ constexpr struct {
     {ActionId::ViewRectangle, "view-rectangle"},
     {ActionId::ViewZoomOut, "view-zoom-out"},
     {ActionId::ViewTextOutput, "view-text-output"},
+    {ActionId::ViewShowFit, "view-show-fit"},
+    {ActionId::ViewFitDiagram, "view-fit-diagram"},
     {ActionId::WindowCascade, "window-cascade"},
     {ActionId::WindowTileHorizontal, "window-tile-horizontal"},
     {ActionId::WindowTileVertical, "window-tile-vertical"},
@@ -122,6 +124,8 @@ QIcon ChildIcon(core::ChildKind kind) {
       return AppIcon();
     case core::ChildKind::TextOutput:
       return Glyph(ActionId::ViewTextOutput);
+    case core::ChildKind::FitDiagram:
+      return Glyph(ActionId::ViewFitDiagram);
     default:
       return Glyph("table");
   }

@@ -178,6 +178,8 @@ core::ActiveChild MainWindow::activeChildState() const {
     state.pointsShown = plot->pointsShown();
     state.arrowsShown = plot->arrowsShown();
     state.legendShown = plot->legendShown();
+    state.fitKnown = plot->fit() != nullptr;
+    state.fitShown = plot->fitShown();
   }
   if (TableWindow* table = activeTable()) {
     state.canUndo = table->canUndo();
@@ -197,6 +199,7 @@ void MainWindow::updateMenuItems() {
     toolBars_[i]->setVisible(state.Holds(core::ToolBars()[i].shown));
   action(core::ActionId::ViewPropArrows)->setChecked(state.proportionalArrowsChecked);
   action(core::ActionId::ViewShowLegend)->setChecked(state.legendChecked);
+  action(core::ActionId::ViewShowFit)->setChecked(state.showFitChecked);
   if (state.plot) {
     action(core::ActionId::ViewHideObservations)->setText(state.observationsMapCaption);
     action(core::ActionId::ViewHideVariables)->setText(state.variablesMapCaption);

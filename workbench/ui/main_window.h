@@ -110,6 +110,10 @@ class MainWindow : public QMainWindow {
   void connectExploreCommands();
   void findOnPlot();
   void toggleLegend();
+  // Show Fit and Fit Diagram on the active plot.
+  void connectFitCommands();
+  void toggleFit();
+  void openFitDiagram();
   // Connects an action to a command; errors it raises reach the standard error box.
   void onTriggered(core::ActionId id, std::function<void()> command);
   void runGuarded(const std::function<void()>& command);

@@ -28,6 +28,7 @@ void MainWindow::connectCommands() {
   connectEditCommands();
   connectViewCommands();
   connectExploreCommands();
+  connectFitCommands();
   connectWindowCommands();
 }
 

@@ -1,6 +1,7 @@
 // The chart of a plot window: draws the plot scene, zooms and pans.
 #include "workbench/ui/plot_canvas.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>

@@ -47,6 +47,7 @@ class PlotCanvas : public QWidget {
   void zoomLimitReached(const QString& message);
 
  protected:
+  // A tool tip names the observation under the mouse and gives its fit.
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

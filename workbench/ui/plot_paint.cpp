@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "workbench/core/plot/plot_scene.h"
+#include "workbench/ui/fit_paint.h"
 
 namespace brixview::ui {
 
@@ -241,7 +242,9 @@ void PaintLayout(QPainter& painter, const core::PlotLayout& layout, const core::
   DrawLines(painter, layout.footer, scene.Footer().lines, pixelStyle.footerFont);
   painter.setClipRect(layout.chart);
   // The arrows and their labels over the points, so that they stay visible on crowded maps;
-  // the points' labels over the arrows' shafts, which they keep off wherever they can.
+  // the points' labels over the arrows' shafts, which they keep off wherever they can. The fit's
+  // rings go under the markers, which cover their inner edge.
+  DrawFitRings(painter, scene, layout, pixelStyle.labelFont);
   DrawPoints(painter, layout);
   DrawLeaders(painter, layout);
   DrawArrows(painter, layout);

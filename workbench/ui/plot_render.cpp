@@ -25,7 +25,7 @@ QByteArray ImageFileBytes(const QImage& image, const char* format) {
   return bytes;
 }
 
-QByteArray SvgBytes(const core::PlotScene& scene, const PlotStyle& style, QSize size) {
+QByteArray SvgBytes(const Drawing& drawing, QSize size) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   QSvgGenerator svg;
@@ -35,12 +35,12 @@ QByteArray SvgBytes(const core::PlotScene& scene, const PlotStyle& style, QSize 
   svg.setResolution(kDrawingDotsPerInch);
   svg.setTitle(QStringLiteral("Plot"));
   QPainter painter(&svg);
-  PaintPlot(painter, scene, style, size);
+  drawing(painter, size);
   painter.end();
   return bytes;
 }
 
-QByteArray PdfBytes(const core::PlotScene& scene, const PlotStyle& style, QSize size) {
+QByteArray PdfBytes(const Drawing& drawing, QSize size) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -51,37 +51,55 @@ QByteArray PdfBytes(const core::PlotScene& scene, const PlotStyle& style, QSize 
   pdf.setPageMargins({});
   pdf.setTitle(QStringLiteral("Plot"));
   QPainter painter(&pdf);
-  PaintPlot(painter, scene, style, size);
+  drawing(painter, size);
   painter.end();
   return bytes;
 }
 
+Drawing PlotDrawing(const core::PlotScene& scene, const PlotStyle& style) {
+  return [&scene, &style](QPainter& painter, QSizeF size) {
+    PaintPlot(painter, scene, style, size);
+  };
+}
+
 }  // namespace
 
-QImage RenderPlotImage(const core::PlotScene& scene, const PlotStyle& style, QSize size) {
+QImage RenderImage(const Drawing& drawing, QSize size) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  PaintPlot(painter, scene, style, size);
+  drawing(painter, size);
   return image;
 }
 
-QByteArray PlotFileBytes(const core::PlotScene& scene, const PlotStyle& style, QSize size,
-                         core::PlotFileFormat format) {
+QByteArray DrawingFileBytes(const Drawing& drawing, QSize size, core::PlotFileFormat format) {
   switch (format) {
     case core::PlotFileFormat::Bmp:
-      return ImageFileBytes(RenderPlotImage(scene, style, size), "BMP");
+      return ImageFileBytes(RenderImage(drawing, size), "BMP");
     case core::PlotFileFormat::Png:
-      return ImageFileBytes(RenderPlotImage(scene, style, size), "PNG");
+      return ImageFileBytes(RenderImage(drawing, size), "PNG");
     case core::PlotFileFormat::Svg:
-      return SvgBytes(scene, style, size);
+      return SvgBytes(drawing, size);
     case core::PlotFileFormat::Pdf:
-      return PdfBytes(scene, style, size);
+      return PdfBytes(drawing, size);
   }
   return {};
 }
 
+QImage RenderPlotImage(const core::PlotScene& scene, const PlotStyle& style, QSize size) {
+  return RenderImage(PlotDrawing(scene, style), size);
+}
+
+QByteArray PlotFileBytes(const core::PlotScene& scene, const PlotStyle& style, QSize size,
+                         core::PlotFileFormat format) {
+  return DrawingFileBytes(PlotDrawing(scene, style), size, format);
+}
+
 void PrintPlot(QPrinter& printer, const core::PlotScene& scene, const PlotStyle& style) {
+  PrintDrawing(printer, PlotDrawing(scene, style));
+}
+
+void PrintDrawing(QPrinter& printer, const Drawing& drawing) {
   const QPageLayout::Orientation orientation = printer.pageLayout().orientation();
   printer.setPageOrientation(QPageLayout::Landscape);
   QPainter painter;
@@ -94,7 +112,7 @@ void PrintPlot(QPrinter& printer, const core::PlotScene& scene, const PlotStyle&
     const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
     for (int copy = 0; copy < copies; ++copy) {
       if (copy > 0) printer.newPage();
-      PaintPlot(painter, scene, style, page.size() / scale);
+      drawing(painter, page.size() / scale);
     }
     painter.end();
   }

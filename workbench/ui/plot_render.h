@@ -5,13 +5,25 @@
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
+#include <QSizeF>
+#include <functional>
 
 #include "workbench/core/plot/plot_export.h"
 #include "workbench/ui/plot_paint.h"
 
+class QPainter;
 class QPrinter;
 
 namespace brixview::ui {
+
+// A drawing into the rectangle (0, 0, size) of the painter's coordinates: a plot, or another
+// chart that is saved, printed and copied like one.
+using Drawing = std::function<void(QPainter&, QSizeF)>;
+
+QImage RenderImage(const Drawing& drawing, QSize size);
+QByteArray DrawingFileBytes(const Drawing& drawing, QSize size, core::PlotFileFormat format);
+// Raises EBrixError when the printer cannot be used.
+void PrintDrawing(QPrinter& printer, const Drawing& drawing);
 
 // The plot as an opaque image of the given size on white.
 QImage RenderPlotImage(const core::PlotScene& scene, const PlotStyle& style, QSize size);

@@ -99,6 +99,11 @@ void PlotWindow::setLegendShown(bool shown) {
   changed();
 }
 
+void PlotWindow::setFitShown(bool shown) {
+  scene_.SetFitShown(shown);
+  changed();
+}
+
 void PlotWindow::zoomOut() {
   scene_.ZoomOut();
   changed();
@@ -186,7 +191,7 @@ QString PlotWindow::exportPrefix() const {
 
 void PlotWindow::exportOutput(const QString& prefix, bool onlyMachineReadable) const {
   core::ExportOutput(
-      *plot_.result.output, prefix, onlyMachineReadable,
+      plot_.result, prefix, onlyMachineReadable,
       [this] { return fileBytes(core::PlotFileFormat::Bmp); }, textReport());
 }
 

@@ -60,6 +60,11 @@ class PlotWindow : public ChildWindow {
   // Selection, tooltips, keyboard and search on the map.
   PlotExplorer& explorer() const { return *explorer_; }
   PlotCanvas* canvas() const { return canvas_; }
+  // The fit of the observations: known when the run's dissimilarities could be read, shown
+  // as rings around the markers.
+  const core::MapFit* fit() const { return plot_.result.fit.get(); }
+  bool fitShown() const { return scene_.FitShown(); }
+  void setFitShown(bool shown);
   // Makes the chart square: the shorter side becomes as long as the longer one.
   void resizeAsRectangle();
   TitleFooter titleFooter() const;

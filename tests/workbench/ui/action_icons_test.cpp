@@ -42,7 +42,8 @@ TEST(ActionIconsTest, EveryIconDrawsSomethingAtEachSizeAndScale) {
   for (int i = 0; i < core::kActionCount; ++i)
     icons.emplace_back(QStringLiteral("action %1").arg(i), ActionIcon(ActionId(i)));
   for (core::ChildKind kind : {core::ChildKind::Table, core::ChildKind::Plot,
-                               core::ChildKind::TextOutput, core::ChildKind::Correlations})
+                               core::ChildKind::TextOutput, core::ChildKind::Correlations,
+                               core::ChildKind::FitDiagram})
     icons.emplace_back(QStringLiteral("child %1").arg(int(kind)), ChildIcon(kind));
   for (const auto& [name, icon] : icons) {
     SCOPED_TRACE(name.toStdString());

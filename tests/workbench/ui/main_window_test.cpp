@@ -73,6 +73,9 @@ const ActionRow kActions[] = {
     {ActionId::ViewZoomOut, "&Zoom Out", "Zoom out", "Ctrl+Z", "P"},
     {ActionId::ViewTextOutput, "Produce &Text Output", "View results in a textual form", "Ctrl+T",
      "P"},
+    {ActionId::ViewShowFit, "Show &Fit", "Show how well each observation fits the map", "", "F"},
+    {ActionId::ViewFitDiagram, "Fit &Diagram",
+     "Dissimilarities against map distances, with the rank images", "", "F"},
     {ActionId::WindowCascade, "&Cascade", "", "", ""},
     {ActionId::WindowTileHorizontal, "Tile &Horizantally", "", "", ""},
     {ActionId::WindowTileVertical, "Tile &Vertically", "", "", ""},
@@ -196,7 +199,7 @@ TEST_F(MainWindowTest, MenusAndToolbarsListTheirCommandsInOrder) {
        "Hide &Observations Map|Hide &Variables Map|Hide &Labels|Show &Legend|-|"
        "&Title and Footer...|Set &Arrows Size...|&Set Point Size...|"
        "&Proportional Arrows|-|&Resize as Rectangle...|&Zoom Out|-|"
-       "Produce &Text Output"},
+       "Produce &Text Output|-|Show &Fit|Fit &Diagram"},
       {"WindowMenu", "&Cascade|Tile &Horizantally|Tile &Vertically|&Arrange Items|&Minimize All"},
       {"HelpMenu", "User &Guide|&Color Codes...|-|&About..."},
   };

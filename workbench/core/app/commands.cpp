@@ -12,6 +12,7 @@ constexpr Condition kE = Condition::Editable;
 constexpr Condition kT = Condition::Table;
 constexpr Condition kP = Condition::Plot;
 constexpr Condition kEP = Condition::EditOrPlot;
+constexpr Condition kF = Condition::PlotFit;
 constexpr Condition kU = Condition::Undo;
 constexpr Condition kR = Condition::Redo;
 
@@ -70,6 +71,10 @@ const QList<ActionEntry>& ActionEntries() {
       {ViewZoomOut, "ViewZoomOut", "&Zoom Out", "Zoom out", "Ctrl+Z", kP, false},
       {ViewTextOutput, "ViewTextOutput", "Produce &Text Output", "View results in a textual form",
        "Ctrl+T", kP, false},
+      {ViewShowFit, "ViewShowFit", "Show &Fit", "Show how well each observation fits the map", "",
+       kF, true},
+      {ViewFitDiagram, "ViewFitDiagram", "Fit &Diagram",
+       "Dissimilarities against map distances, with the rank images", "", kF, false},
       {WindowCascade, "WindowCascade", "&Cascade", "", "", kAlways, false},
       {WindowTileHorizontal, "WindowTileHorizontal", "Tile &Horizantally", "", "", kAlways, false},
       {WindowTileVertical, "WindowTileVertical", "Tile &Vertically", "", "", kAlways, false},
@@ -108,7 +113,7 @@ const QList<BarLayout>& MenuBars() {
        {ViewHideObservations, ViewHideVariables, ViewHideLabels, ViewShowLegend, Separator,
         ViewTitleAndFooter,
         ViewArrowsSize, ViewPointSize, ViewPropArrows, Separator, ViewRectangle, ViewZoomOut,
-        Separator, ViewTextOutput}},
+        Separator, ViewTextOutput, Separator, ViewShowFit, ViewFitDiagram}},
       // The mnemonic makes the menu reachable from the keyboard like the others.
       {"&Window",
        "WindowMenu",

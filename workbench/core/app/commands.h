@@ -49,6 +49,8 @@ enum class ActionId {
   ViewRectangle,
   ViewZoomOut,
   ViewTextOutput,
+  ViewShowFit,
+  ViewFitDiagram,
   WindowCascade,
   WindowTileHorizontal,
   WindowTileVertical,
@@ -68,6 +70,7 @@ enum class Condition {
   Table,     // the active child is a data table
   Plot,      // the active child is a plot
   EditOrPlot,  // the active child is a data table, a correlations matrix or a plot
+  PlotFit,   // the active child is a plot whose fit is known
   Undo,      // the active child is a table window with an edit to undo
   Redo,      // the active child is a table window with an undone edit to redo
 };

@@ -24,6 +24,8 @@ bool MenuState::Holds(Condition condition) const {
       return plot;
     case Condition::EditOrPlot:
       return editable || plot;
+    case Condition::PlotFit:
+      return plotFit;
     case Condition::Undo:
       return undo;
     case Condition::Redo:
@@ -38,6 +40,8 @@ MenuState UpdateMenuItems(const ActiveChild& active, bool proportionalArrowsOpti
   state.table = active.kind == ChildKind::Table;
   state.editable = state.table || active.kind == ChildKind::Correlations;
   state.plot = active.kind == ChildKind::Plot;
+  state.plotFit = state.plot && active.fitKnown;
+  state.showFitChecked = state.plotFit && active.fitShown;
   state.undo = state.editable && active.canUndo;
   state.redo = state.editable && active.canRedo;
   state.proportionalArrowsChecked = proportionalArrowsOption;

@@ -9,7 +9,14 @@
 namespace brixview::core {
 
 // The kind of a child window; the values are the windows' tags.
-enum class ChildKind { None = 0, Table = 1, Plot = 2, TextOutput = 3, Correlations = 4 };
+enum class ChildKind {
+  None = 0,
+  Table = 1,
+  Plot = 2,
+  TextOutput = 3,
+  Correlations = 4,
+  FitDiagram = 5,
+};
 
 struct ActiveChild {
   ChildKind kind = ChildKind::None;
@@ -22,6 +29,9 @@ struct ActiveChild {
   bool canRedo = false;
   // For a plot: whether its legend of groups is shown.
   bool legendShown = false;
+  // For a plot: whether the fit of its observations is known, and whether it shows it.
+  bool fitKnown = false;
+  bool fitShown = false;
 };
 
 struct MenuState {
@@ -29,10 +39,12 @@ struct MenuState {
   bool editable = false;  // E
   bool table = false;     // T
   bool plot = false;      // P
+  bool plotFit = false;   // F
   bool undo = false;
   bool redo = false;
   bool proportionalArrowsChecked = true;
   bool legendChecked = false;  // the active plot shows its legend
+  bool showFitChecked = false;  // the active plot shows its fit
   // The captions of the two map commands; empty unless a plot is active (they then stay).
   QString observationsMapCaption;
   QString variablesMapCaption;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "workbench/core/files/text_files.h"
+#include "workbench/core/run/fit_reports.h"
 #include "workbench/core/run/reports.h"
 #include "workbench/core/run/run_driver.h"
 
@@ -48,7 +49,8 @@ PlotFileTarget ResolvePlotSave(const QString& path) {
 }
 
 QStringList RunTextReport(const RunResult& run) {
-  return TextReport(*run.output, run.input.observationNames, run.input.variableNames);
+  return TextReport(*run.output, run.input.observationNames, run.input.variableNames) +
+         WorstFitReport(run);
 }
 
 void ExportPresentation(const QString& prefix, const BitmapSource& bitmap,
@@ -57,10 +59,10 @@ void ExportPresentation(const QString& prefix, const BitmapSource& bitmap,
   SaveReport(textReport, prefix, QStringLiteral(".txt"));
 }
 
-void ExportOutput(const TBrixelOutputFile& output, const QString& prefix, bool onlyMachineReadable,
+void ExportOutput(const RunResult& run, const QString& prefix, bool onlyMachineReadable,
                   const BitmapSource& bitmap, const QStringList& textReport) {
   if (!onlyMachineReadable) ExportPresentation(prefix, bitmap, textReport);
-  ExportMachineReadable(output, prefix);
+  ExportMachineReadable(run, prefix);
 }
 
 }  // namespace brixview::core

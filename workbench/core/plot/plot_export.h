@@ -9,7 +9,6 @@
 
 namespace brixview::core {
 
-class TBrixelOutputFile;
 struct RunResult;
 
 enum class PlotFileFormat { Bmp, Png, Svg, Pdf };
@@ -27,7 +26,7 @@ QStringList PlotSaveFilters();
 // as a bitmap.
 PlotFileTarget ResolvePlotSave(const QString& path);
 
-// The text report of a run's result with its names.
+// The text report of a run's result with its names, and the observations that fit worst.
 QStringList RunTextReport(const RunResult& run);
 
 // The plot as the bytes of a bitmap file, rendered only when an export needs it.
@@ -37,10 +36,10 @@ using BitmapSource = std::function<QByteArray()>;
 void ExportPresentation(const QString& prefix, const BitmapSource& bitmap,
                         const QStringList& textReport);
 
-// The export of a plot: ExportPresentation unless onlyMachineReadable, then the ".obs", ".var"
-// and ".coa" files. A file that cannot be written raises EBrixError; the files written before
-// it stay.
-void ExportOutput(const TBrixelOutputFile& output, const QString& prefix, bool onlyMachineReadable,
+// The export of a plot: ExportPresentation unless onlyMachineReadable, then the ".obs", ".var",
+// ".coa" and ".map.csv" files. A file that cannot be written raises EBrixError; the files
+// written before it stay.
+void ExportOutput(const RunResult& run, const QString& prefix, bool onlyMachineReadable,
                   const BitmapSource& bitmap, const QStringList& textReport);
 
 }  // namespace brixview::core

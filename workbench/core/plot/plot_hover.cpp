@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "workbench/core/numbers.h"
+#include "workbench/core/run/fit_reports.h"
 
 namespace brixview::core {
 
@@ -25,6 +26,10 @@ QString PointToolTip(const RunResult& run, int i) {
   const QStringList values = run.values.value(i);
   for (qsizetype v = 0; v < values.size(); ++v)
     lines.append(run.input.variableNames.value(v) + QStringLiteral(": ") + values[v]);
+  if (run.fit) {
+    const QString fit = FitText(run.fit->fit, i);
+    if (!fit.isEmpty()) lines.append(fit);
+  }
   return lines.join(u'\n');
 }
 

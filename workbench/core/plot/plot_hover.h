@@ -14,8 +14,8 @@ QString PointDescription(const TBrixelOutputFile& output, int i);
 // degree (halves to even), the correlation with three decimals.
 QString ArrowDescription(const TBrixelOutputFile& output, int i);
 
-// Point i's name, its coordinates as the ".obs" file has them, then a line "variable: value"
-// for each analysed variable.
+// Point i's name, its coordinates as the ".obs" file has them, a line "variable: value" for
+// each analysed variable, and its fit to the map when that is known.
 QString PointToolTip(const RunResult& run, int i);
 // Arrow i's variable name, then "Angle: " and "Correlation: " as in ".var".
 QString ArrowToolTip(const RunResult& run, int i);

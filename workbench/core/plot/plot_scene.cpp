@@ -59,6 +59,7 @@ PlotScene SceneOfRun(const RunResult& run, const PlotOptions& options) {
   PlotScene scene(*run.output, run.colors, run.input.observationNames, run.input.variableNames,
                   options);
   if (!run.groups.IsEmpty()) scene.SetGroups(run.groups);
+  if (run.fit && run.fit->n == run.output->PointX.size()) scene.SetFit(run.fit->fit);
   return scene;
 }
 

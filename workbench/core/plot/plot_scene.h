@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 #include "workbench/core/options.h"
 #include "workbench/core/plot/plot_legend.h"
@@ -75,6 +76,8 @@ class PlotScene {
 
   const QList<PlotPoint>& Points() const { return points_; }
   const QList<PlotArrow>& Arrows() const { return arrows_; }
+  // Observation i's name, whether or not the labels show it.
+  QString ObservationName(int i) const { return observationNames_.value(i); }
   QPointF Gravity() const { return {output_.GravityX, output_.GravityY}; }
   // "Plot's coefficient of alienation is ... and average of correlations is ...."
   QString HintText() const;
@@ -107,6 +110,12 @@ class PlotScene {
   // The selected points: drawn highlighted, their labels placed before the others.
   const PointSelection& Selection() const { return selection_; }
   PointSelection& Selection() { return selection_; }
+  // Each observation's fit to the map, empty when it is unknown, and whether a ring around
+  // each marker shows it.
+  const std::vector<double>& Fit() const { return fit_; }
+  void SetFit(std::vector<double> fit) { fit_ = std::move(fit); }
+  bool FitShown() const { return fitShown_ && !fit_.empty(); }
+  void SetFitShown(bool shown) { fitShown_ = shown; }
 
   const PlotText& Title() const { return title_; }
   void SetTitle(const PlotText& title) { title_ = title; }
@@ -140,6 +149,8 @@ class PlotScene {
   bool labelsShown_ = true;
   bool observationsVisible_ = true;
   bool variablesVisible_ = true;
+  std::vector<double> fit_;
+  bool fitShown_ = false;
   PlotText title_;
   PlotText footer_;
   PlotRanges ranges_;

@@ -71,7 +71,7 @@ void AnalyseTable(const QString& path, Workbench& workbench, PipelineLauncher& l
   table->LoadFromFile();
   const Plot plot = workbench.Run(*table, launcher);
   if (extraExport) extraExport(plot, path);
-  ExportMachineReadable(*plot.result.output, path);
+  ExportMachineReadable(plot.result, path);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ struct BatchOutcome {
 };
 
 // Analyses every *.tbl file of the directory (the name's case and bytes as they are) in name
-// order and writes name.tbl.obs, .var and .coa beside each; a failing table's message goes to
+// order and writes name.tbl.obs, .var, .coa and .map.csv beside each; a failing table's message goes to
 // errors, prefixed with its path, and the next table follows. An entry so named that is not a
 // regular file (a FIFO, a device) fails with its reason without being opened; a directory so
 // named is passed over.

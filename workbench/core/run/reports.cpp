@@ -5,7 +5,9 @@
 
 #include "workbench/core/files/text_files.h"
 #include "workbench/core/numbers.h"
+#include "workbench/core/run/fit_reports.h"
 #include "workbench/core/run/output_file.h"
+#include "workbench/core/run/run_driver.h"
 
 namespace brixview::core {
 
@@ -79,10 +81,11 @@ void SaveReport(const QStringList& lines, const QString& prefix, const QString& 
   WriteCrLfFile(prefix + extension, lines);
 }
 
-void ExportMachineReadable(const TBrixelOutputFile& output, const QString& prefix) {
-  SaveReport(ObservationsReport(output), prefix, QStringLiteral(".obs"));
-  SaveReport(VariablesReport(output), prefix, QStringLiteral(".var"));
-  SaveReport(AlienationReport(output), prefix, QStringLiteral(".coa"));
+void ExportMachineReadable(const RunResult& run, const QString& prefix) {
+  SaveReport(ObservationsReport(*run.output), prefix, QStringLiteral(".obs"));
+  SaveReport(VariablesReport(*run.output), prefix, QStringLiteral(".var"));
+  SaveReport(AlienationReport(*run.output), prefix, QStringLiteral(".coa"));
+  SaveMapCsv(run, prefix);
 }
 
 }  // namespace brixview::core

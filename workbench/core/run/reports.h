@@ -7,6 +7,7 @@
 namespace brixview::core {
 
 class TBrixelOutputFile;
+struct RunResult;
 
 // Point coordinates "%10.4f %10.4f", one line per point, then the centre of gravity.
 QStringList ObservationsReport(const TBrixelOutputFile& output);
@@ -21,7 +22,7 @@ QStringList TextReport(const TBrixelOutputFile& output, const QStringList& obser
 // Writes the lines to prefix + extension, each ended by CR LF.
 void SaveReport(const QStringList& lines, const QString& prefix, const QString& extension);
 
-// The ".obs", ".var" and ".coa" files of a result, in this order.
-void ExportMachineReadable(const TBrixelOutputFile& output, const QString& prefix);
+// The ".obs", ".var", ".coa" and ".map.csv" files of a result, in this order.
+void ExportMachineReadable(const RunResult& run, const QString& prefix);
 
 }  // namespace brixview::core

@@ -115,6 +115,8 @@ RunResult RunSession::Finish() {
   } catch (const std::exception& error) {
     Fail(error, PipelineDiagnostic(outFile_));
   }
+  // The preprocessor's matrix, which the next run in this folder replaces.
+  result_.fit = FitOfRun(*result_.output, settings_.runDir + QStringLiteral("__trel2"));
   process_.reset();
   return std::move(result_);
 }

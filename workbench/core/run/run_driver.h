@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "workbench/core/run/colors.h"
+#include "workbench/core/run/map_fit.h"
 #include "workbench/core/run/output_file.h"
 #include "workbench/core/run/prepare_analysis.h"
 
@@ -38,6 +39,8 @@ struct RunResult {
   ObservationGroups groups;  // the groups of a "Color" column of words
   AnalysisInput input;
   QList<QStringList> values;  // the analysed cells of each observation, as the run read them
+  // How well the map fits the run's dissimilarities; null when they could not be read.
+  std::shared_ptr<const MapFit> fit;
 };
 
 // Raises EBrixError unless the table's extent holds three observations and three variables.

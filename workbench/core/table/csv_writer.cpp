@@ -30,6 +30,10 @@ QString Quoted(const QString& cell) {
 
 }  // namespace
 
+QString CsvField(const QString& cell) {
+  return NeedsQuotes(cell) ? Quoted(cell) : cell;
+}
+
 QString CsvText(const TTableForm& table, QChar separator) {
   // With a single column no separator shows the decimal comma's meaning to the reader, so
   // numbers keep their point; for the same reason an empty cell there is written as "" (an

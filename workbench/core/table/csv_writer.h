@@ -14,4 +14,8 @@ class TTableForm;
 // any of the separators ParseCsvText tells apart. With ';', numbers get a decimal comma.
 QString CsvText(const TTableForm& table, QChar separator);
 
+// One field of such a file: the cell as it is, or in double quotes (its quotes doubled) when it
+// holds a quote, a line break or a separator.
+QString CsvField(const QString& cell);
+
 }  // namespace brixview::core

@@ -93,6 +93,32 @@ TEST(MenuState, ProportionalArrowsCheckFollowsTheOptionNotThePlot) {
   EXPECT_TRUE(UpdateMenuItems({ChildKind::None, 0}, true).proportionalArrowsChecked);
 }
 
+// The fit commands need a plot whose fit is known; Show Fit's check follows that plot.
+TEST(MenuState, FitCommandsFollowTheActivePlotsFit) {
+  struct Case {
+    const char* name;
+    ChildKind kind;
+    bool fitKnown, fitShown;
+    bool enabled, checked;
+  };
+  const Case cases[] = {
+      {"plot with its fit shown", ChildKind::Plot, true, true, true, true},
+      {"plot with its fit hidden", ChildKind::Plot, true, false, true, false},
+      {"plot without a fit", ChildKind::Plot, false, true, false, false},
+      {"table", ChildKind::Table, true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ActiveChild active{c.kind, 1};
+    active.fitKnown = c.fitKnown;
+    active.fitShown = c.fitShown;
+    const MenuState state = UpdateMenuItems(active, true);
+    EXPECT_EQ(state.Enabled(ActionId::ViewShowFit), c.enabled);
+    EXPECT_EQ(state.Enabled(ActionId::ViewFitDiagram), c.enabled);
+    EXPECT_EQ(state.showFitChecked, c.checked);
+  }
+}
+
 TEST(MenuState, MapCaptionsFollowTheActivePlotsSeries) {
   const MenuState hidden = UpdateMenuItems({ChildKind::Plot, 1, false, true}, true);
   EXPECT_EQ(hidden.observationsMapCaption, "Show &Observations Map");

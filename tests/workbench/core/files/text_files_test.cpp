@@ -12,6 +12,7 @@
 #include "workbench/core/errors.h"
 #include "workbench/core/run/output_file.h"
 #include "workbench/core/run/reports.h"
+#include "workbench/core/run/run_driver.h"
 #include "workbench/core/table/table_form.h"
 
 using namespace brixview::core;
@@ -47,10 +48,11 @@ const Writer kWriters[] = {
      }},
     {"export", ".obs",
      [](const QString& name) {
-       TBrixelOutputFile output("o.out");
-       output.PointX = {1};
-       output.PointY = {2};
-       ExportMachineReadable(output, name);
+       RunResult run;
+       run.output = std::make_unique<TBrixelOutputFile>("o.out");
+       run.output->PointX = {1};
+       run.output->PointY = {2};
+       ExportMachineReadable(run, name);
      }},
 };
 

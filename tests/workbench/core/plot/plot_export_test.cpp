@@ -7,6 +7,7 @@
 #include "tests/workbench/test_support.h"
 #include "workbench/core/errors.h"
 #include "workbench/core/run/output_file.h"
+#include "workbench/core/run/run_driver.h"
 
 using namespace brixview::core;
 
@@ -39,18 +40,20 @@ TEST(PlotExport, SaveFormatFromTheExtension) {
   }
 }
 
-TBrixelOutputFile OnePoint() {
-  TBrixelOutputFile output("o.out");
+RunResult OnePoint() {
+  RunResult run;
+  run.output = std::make_unique<TBrixelOutputFile>("o.out");
+  TBrixelOutputFile& output = *run.output;
   output.PointCount = 1;
   output.PointX = {12.5f};
   output.PointY = {80};
   output.GravityX = 12.5f;
   output.GravityY = 80;
   output.Alienation = 0.1f;
-  return output;
+  return run;
 }
 
-const char* const kExtensions[] = {".bmp", ".txt", ".obs", ".var", ".coa"};
+const char* const kExtensions[] = {".bmp", ".txt", ".obs", ".var", ".coa", ".map.csv"};
 
 class ExportTest : public testing::Test {
  protected:
@@ -76,13 +79,13 @@ class ExportTest : public testing::Test {
 
 TEST_F(ExportTest, WritesAllFiveFilesOrOnlyTheMachineReadableOnes) {
   Export(false);
-  EXPECT_EQ(Written(), QStringList({".bmp", ".txt", ".obs", ".var", ".coa"}));
+  EXPECT_EQ(Written(), QStringList({".bmp", ".txt", ".obs", ".var", ".coa", ".map.csv"}));
   EXPECT_EQ(ReadBytes(prefix() + ".bmp"), "BM-bitmap");
   EXPECT_EQ(ReadBytes(prefix() + ".txt"), "Observations Map\r\nline 2\r\n");
   EXPECT_EQ(ReadBytes(prefix() + ".obs"), "   12.5000    80.0000\r\n   12.5000    80.0000\r\n");
   for (const char* extension : kExtensions) QFile::remove(prefix() + extension);
   Export(true);
-  EXPECT_EQ(Written(), QStringList({".obs", ".var", ".coa"}));
+  EXPECT_EQ(Written(), QStringList({".obs", ".var", ".coa", ".map.csv"}));
   EXPECT_EQ(bitmapsRendered, 1);
 }
 

@@ -80,6 +80,13 @@ TEST(PlotHits, PointsArrowsAndRectangles) {
 TEST(PlotHits, HoverTextsAndDescriptions) {
   const RunResult run = MadeRun({{12.5, 80}, {3.25, -7.5}}, {"Da Vinci", "Rubens"});
   EXPECT_EQ(PointToolTip(run, 1), "Rubens\n3.2500, -7.5000\nDrawing: 8\nColour: 16");
+  RunResult fitted = MadeRun({{12.5, 80}, {3.25, -7.5}}, {"Da Vinci", "Rubens"});
+  auto fit = std::make_shared<MapFit>();
+  fit->n = 2;
+  fit->fit = {0.25, 0.123456};
+  fitted.fit = fit;
+  EXPECT_EQ(PointToolTip(fitted, 1),
+            "Rubens\n3.2500, -7.5000\nDrawing: 8\nColour: 16\nFit 0.1235");
   EXPECT_EQ(ArrowToolTip(run, 0), "Drawing\nAngle: 0\nCorrelation: 0.812");
   EXPECT_EQ(ArrowToolTip(run, 1), "Colour\nAngle: 270\nCorrelation: -0.500");
   EXPECT_EQ(PointDescription(*run.output, 0), "12.50, 80.00");

@@ -189,6 +189,42 @@ TEST_F(EndToEnd, FastBatchExportsAgreeWithThePipelineOutput) {
   const QRegularExpression alienation(QStringLiteral(R"(Alienation \.+\s*(-?[\d.]+))"));
   const double coefficient = alienation.match(out).captured(1).toDouble();
   EXPECT_NEAR(CrLfLines(ReadBytes(prefix + ".coa"))[0].toDouble(), coefficient, 0.000051);
+
+  // The map as CSV: a header, the 31 trees with their fit, the 3 variables.
+  const QStringList map = CrLfLines(ReadBytes(prefix + ".map.csv"));
+  ASSERT_EQ(map.size(), 1 + 31 + 3);
+  for (int i = 0; i < 31; ++i) {
+    const QStringList fields = map[i + 1].split(u',');
+    ASSERT_EQ(fields.size(), 7) << i;
+    EXPECT_EQ(fields[0], "observation");
+    EXPECT_EQ(fields[1], QString::number(i + 1));
+    EXPECT_NEAR(fields[2].toDouble(), points[i][2], 0.0051) << i;
+    EXPECT_NEAR(fields[3].toDouble(), points[i][3], 0.0051) << i;
+    EXPECT_TRUE(fields[4].toDouble() >= 0 && fields[4].toDouble() <= 1) << i;
+    EXPECT_EQ(fields[4].size(), 6) << i;
+  }
+  EXPECT_TRUE(map[32].startsWith("variable,")) << map[32].toStdString();
+}
+
+// The fit worked out from the run's map and dissimilarities is the engine's own coefficient of
+// alienation, to the five decimals it is printed with.
+TEST_F(EndToEnd, FitOfTheMapIsTheEnginesCoefficient) {
+  Workbench workbench;
+  workbench.InitWorkDir(BRIX_BIN_DIR);
+  QProcessLauncher launcher;
+  for (const char* name : {"stackloss.tbl", "trees.tbl"}) {
+    SCOPED_TRACE(name);
+    WriteBytes(dir.file(name), TestData(name));
+    const auto table = workbench.CreateTableWindow(dir.file(name));
+    table->LoadFromFile();
+    const Plot plot = workbench.Run(*table, launcher);
+    ASSERT_TRUE(plot.result.fit);
+    const MapFit& fit = *plot.result.fit;
+    EXPECT_EQ(fit.n, plot.result.output->PointCount);
+    EXPECT_NEAR(fit.alienation, plot.result.output->Alienation, 0.00002);
+    const double worst = *std::max_element(fit.fit.begin(), fit.fit.end());
+    EXPECT_GT(worst, fit.alienation);
+  }
 }
 
 // A spreadsheet's export in a locale with decimal commas, opened and run with no mark edited:

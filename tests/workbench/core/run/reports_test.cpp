@@ -4,6 +4,7 @@
 #include "workbench/core/run/reports.h"
 #include "tests/workbench/test_support.h"
 #include "workbench/core/run/output_file.h"
+#include "workbench/core/run/run_driver.h"
 
 using namespace brixview::core;
 
@@ -33,14 +34,17 @@ TEST(Reports, ExportLayouts) {
   EXPECT_EQ(AlienationReport(output), QStringList({"0.0832"}));
 }
 
-TEST(Reports, ExportWritesThreeCrLfFilesWithThePrefix) {
+TEST(Reports, ExportWritesCrLfFilesWithThePrefix) {
   ScratchDir dir;
   const QString prefix = dir.file("plot.tbl");
-  ExportMachineReadable(TwoPoints(), prefix);
+  RunResult run;
+  run.output = std::make_unique<TBrixelOutputFile>(TwoPoints());
+  ExportMachineReadable(run, prefix);
   EXPECT_EQ(ReadBytes(prefix + ".obs"),
             "   12.5000    80.0000\r\n    3.2500    -7.1250\r\n   50.0000    50.0000\r\n");
   EXPECT_EQ(ReadBytes(prefix + ".var"), " 270       0.812\r\n  46       0.800\r\n");
   EXPECT_EQ(ReadBytes(prefix + ".coa"), "0.0832\r\n");
+  EXPECT_TRUE(ReadBytes(prefix + ".map.csv").startsWith("kind,name,x,y,fit,angle,correlation\r\n"));
 }
 
 TEST(Reports, TextReportLayout) {
