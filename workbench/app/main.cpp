@@ -30,13 +30,18 @@ namespace {
 
 // The batch modes need no display, so they run without a GUI application (the full batch
 // draws its plots on the offscreen platform).
-int Batch(int argc, char* argv[], const CommandLine& command) {
+int Batch(int argc, char* argv[], const StartRequest& request) {
+  const CommandLine& command = request.command;
+  if (!request.argumentError.isEmpty()) {
+    QTextStream(stderr) << request.argumentError << '\n' << kBatchUsage << Qt::flush;
+    return 2;
+  }
   if (!IsBatchDirectory(command.directory)) {
     QTextStream(stderr) << kNoBatchDirectoryMessage << Qt::endl;
     return 1;
   }
   if (command.mode == StartMode::FullBatch)
-    return brixview::app::RunFullBatch(argc, argv, command.directory);
+    return brixview::app::RunFullBatch(argc, argv, command.directory, request.pictures);
   QCoreApplication app(argc, argv);
   brixview::app::SetApplicationNames();
   QTextStream out(stdout);
@@ -84,7 +89,7 @@ int main(int argc, char* argv[]) {
       ParseStartRequest(arguments, [](const QString& arg) { return QFileInfo(arg).isFile(); });
   const StartMode mode = request.command.mode;
   if (mode == StartMode::FastBatch || mode == StartMode::FullBatch)
-    return Batch(argc, argv, request.command);
+    return Batch(argc, argv, request);
   for (QString& file : request.files) file = QFileInfo(file).absoluteFilePath();
   return Interactive(argc, argv, request);
 }
