@@ -20,7 +20,7 @@ namespace {
 // Space between a marker and a label beside it.
 constexpr double kBesideGap = 2;
 // Distances of the rings of places further out, beyond the places beside the marker.
-constexpr double kRings[] = {8, 18, 30, 46, 66};
+constexpr double kRings[] = {8, 16, 26, 38, 52};
 // A marker crossed by a leader costs as much as this many pixels of distance.
 constexpr double kCrossedMarkerCost = 12;
 // Points with fewer others this near are labelled first.

@@ -14,7 +14,7 @@ namespace brixview::core {
 // centre of its point.
 constexpr double kLeaderDistance = 18;
 // How far from the centre of its point a label may stand at most.
-constexpr double kFarthestLabel = 90;
+constexpr double kFarthestLabel = 64;
 
 struct LabelPlace {
   QRectF rect;    // empty: the label is not drawn

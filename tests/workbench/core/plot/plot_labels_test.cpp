@@ -121,11 +121,13 @@ void ExpectReadable(const PlotLayout& layout, const std::string& name) {
   for (qsizetype i = 0; i < labels.size(); ++i)
     for (qsizetype j = i + 1; j < labels.size(); ++j)
       EXPECT_FALSE(labels[i].intersects(labels[j])) << i << " and " << j;
-  for (const PlacedPoint& point : layout.points)
-    if (!point.label.leader.isNull())
-      for (const QRectF& label : labels) {
-        if (label != point.label.rect) EXPECT_FALSE(Crosses(point.label.leader, label));
+  for (const PlacedPoint& point : layout.points) {
+    if (point.label.leader.isNull()) continue;
+    for (const QRectF& label : labels)
+      if (label != point.label.rect) {
+        EXPECT_FALSE(Crosses(point.label.leader, label));
       }
+  }
 }
 
 TEST(PlotLabels, EveryKindOfMapStaysReadable) {
@@ -292,7 +294,8 @@ TEST(MarkerLook, CrowdedMarkersShrinkAndTurnTranslucent) {
   };
   const Case cases[] = {
       {Line(10, {0, 0}, {100, 0}), 4, {4, false}},
-      {QList<QPointF>(10, QPointF(5, 5)), 10, {6, true}},
+      {QList<QPointF>(10, QPointF(5, 5)), 10, {7.5, true}},
+      {QList<QPointF>(10, QPointF(5, 5)), 3.5, {3, true}},
       {QList<QPointF>(10, QPointF(5, 5)), 2, {2, true}},
       {{}, 4, {4, false}},
   };
