@@ -78,7 +78,8 @@ QRectF Clamped(QRectF rect, const QRectF& bounds) {
 
 double Cover(const QRectF& rect, const QList<QRectF>& placed) {
   double total = 0;
-  for (const QRectF& other : placed) total += Overlap(rect.adjusted(-kGap, -kGap, kGap, kGap), other);
+  for (const QRectF& other : placed)
+    total += Overlap(rect.adjusted(-kGap, -kGap, kGap, kGap), other);
   return total;
 }
 

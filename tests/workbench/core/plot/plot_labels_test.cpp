@@ -81,8 +81,7 @@ double DistanceTo(const QRectF& rect, const QPointF& p) {
 
 // Whether the segment passes through the inside of the rectangle (touching its edge does not).
 bool Crosses(const QLineF& segment, const QRectF& rect) {
-  return !ClipSegment(segment.p1(), segment.p2(), rect.adjusted(0.01, 0.01, -0.01, -0.01))
-              .isNull();
+  return !ClipSegment(segment.p1(), segment.p2(), rect.adjusted(0.01, 0.01, -0.01, -0.01)).isNull();
 }
 
 void ExpectReadable(const PlotLayout& layout, const std::string& name) {
@@ -95,8 +94,9 @@ void ExpectReadable(const PlotLayout& layout, const std::string& name) {
     // By its own arrow: its line runs through the label or just past it.
     const QLineF line(layout.gravity, arrow.shaft.p1());
     const QPointF c = arrow.label.rect.center();
-    const double off = std::abs((line.dx() * (c.y() - line.y1()) - line.dy() * (c.x() - line.x1())) /
-                                std::max(line.length(), 1e-9));
+    const double off =
+        std::abs((line.dx() * (c.y() - line.y1()) - line.dy() * (c.x() - line.x1())) /
+                 std::max(line.length(), 1e-9));
     EXPECT_LE(off, arrow.label.rect.width() / 2 + 1);
     labels.append(arrow.label.rect);
   }
@@ -207,8 +207,8 @@ TEST(PlotLabels, AHemmedInLabelGoesOutWithALeaderOrNotAtAll) {
   for (const QPointF& p : h.points) EXPECT_FALSE(out.rect.intersects({p.x() - 2, p.y() - 2, 4, 4}));
   // An arrow's label over everything around: no free place is near enough.
   const LabelObstacles blocked{{QRectF(90, 90, 220, 220)}, {}};
-  EXPECT_TRUE(PlaceObservationLabels(h.points, h.sizes, 4, {0, 0, 400, 400}, blocked)[12]
-                  .rect.isEmpty());
+  EXPECT_TRUE(
+      PlaceObservationLabels(h.points, h.sizes, 4, {0, 0, 400, 400}, blocked)[12].rect.isEmpty());
 }
 
 TEST(PlotLabels, ALabelOverAnArrowsShaftOnlyWhenNothingElseIsFree) {
@@ -233,7 +233,7 @@ TEST(ArrowLabels, StayOnTheirOwnLinesAndApart) {
   const Case cases[] = {
       {{{300, 200}, {300, 201}, {300, 199}}, QList<QSizeF>(3, {40, 14})},  // one direction
       {{{395, 200}, {395, 205}}, QList<QSizeF>(2, {40, 14})},  // at the edge: back along
-      {{{200, 200}}, {{40, 14}}},                               // no length: above
+      {{{200, 200}}, {{40, 14}}},                              // no length: above
   };
   for (const Case& c : cases) {
     const QList<QRectF> boxes = PlaceArrowLabels(c.tips, gravity, c.sizes, {0, 0, 400, 400});
@@ -257,17 +257,18 @@ TEST(OccupancyMask, RectanglesAndLinesTakeThePixelsTheyTouch) {
     bool free;
   };
   const Case rects[] = {
-      {{31, 10, 5, 5}, true},     {{30.9, 10, 5, 5}, false}, {{0, 0, 10, 10}, true},
-      {{0, 0, 10.1, 10.6}, false}, {{124, 34, 2, 2}, false}, {{130, 20, 5, 5}, true},
-      {{-50, -50, 10, 10}, true},  {{60, 0, 70, 1}, true},   {{63, 0, 130, 100}, false},
+      {{31, 10, 5, 5}, true},      {{30.9, 10, 5, 5}, false}, {{0, 0, 10, 10}, true},
+      {{0, 0, 10.1, 10.6}, false}, {{124, 34, 2, 2}, false},  {{130, 20, 5, 5}, true},
+      {{-50, -50, 10, 10}, true},  {{60, 0, 70, 1}, true},    {{63, 0, 130, 100}, false},
   };
-  for (const Case& c : rects) EXPECT_EQ(mask.Free(c.rect), c.free) << c.rect.x() << "," << c.rect.y();
+  for (const Case& c : rects)
+    EXPECT_EQ(mask.Free(c.rect), c.free) << c.rect.x() << "," << c.rect.y();
   struct LineCase {
     QLineF line;
     bool free;
   };
   const LineCase lines[] = {
-      {{0, 50, 99, 50}, true},    {{0, 12, 50, 12}, false},  {{20, 0, 20, 9.9}, true},
+      {{0, 50, 99, 50}, true},    {{0, 12, 50, 12}, false},       {{20, 0, 20, 9.9}, true},
       {{20, 0, 20, 10.1}, false}, {{150, 10, 100, 60}, false},  // crosses the diagonal
       {{140, 10, 190, 10}, true}, {{30.99, 16.01, 40, 40}, true},
   };
@@ -277,8 +278,8 @@ TEST(OccupancyMask, RectanglesAndLinesTakeThePixelsTheyTouch) {
 
 TEST(LabelOrder, IsolatedAndOutlyingPointsComeFirst) {
   QList<QPointF> points = Cloud(50, {200, 200}, 10, 8);  // a crowd
-  points.append({390, 200});                              // far out, alone
-  points.append({260, 200});                              // alone, nearer
+  points.append({390, 200});                             // far out, alone
+  points.append({260, 200});                             // alone, nearer
   const QList<qsizetype> order = LabelOrder(points, 40);
   ASSERT_EQ(order.size(), 52);
   EXPECT_EQ(order[0], 50);
