@@ -246,6 +246,12 @@ TEST(ArrowLabels, StayOnTheirOwnLinesAndApart) {
       PlaceArrowLabels(cases[0].tips, gravity, cases[0].sizes, {0, 0, 400, 400});
   EXPECT_GT(level[0].left(), 300);
   EXPECT_GT(level[1].left(), level[0].right()) << "moved outwards along its arrow";
+  // A point just beyond the tip keeps its marker in sight: the label moves out past it.
+  const QRectF marker(305, 197, 6, 6);
+  const QRectF past =
+      PlaceArrowLabels({{300, 200}}, gravity, {{40, 14}}, {0, 0, 400, 400}, {marker})[0];
+  EXPECT_FALSE(past.intersects(marker));
+  EXPECT_NEAR(past.center().y(), 200, 1e-9);
 }
 
 TEST(OccupancyMask, RectanglesAndLinesTakeThePixelsTheyTouch) {
