@@ -56,6 +56,7 @@ constexpr struct {
     {ActionId::WindowTileVertical, "window-tile-vertical"},
     {ActionId::WindowArrange, "window-arrange"},
     {ActionId::WindowMinimizeAll, "window-minimize-all"},
+    {ActionId::HelpGuide, "help-guide"},
     {ActionId::HelpColorCodes, "help-color-codes"},
     {ActionId::HelpAbout, "help-about"},
 };
@@ -85,6 +86,7 @@ QString ThemeIconName(ActionId id) {
     case ActionId::EditPaste: return QStringLiteral("edit-paste");
     case ActionId::Run: return QStringLiteral("media-playback-start");
     case ActionId::ViewZoomOut: return QStringLiteral("zoom-out");
+    case ActionId::HelpGuide: return QStringLiteral("help-contents");
     case ActionId::HelpAbout: return QStringLiteral("help-about");
     default: return {};
   }

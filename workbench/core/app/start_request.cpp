@@ -5,11 +5,6 @@
 
 namespace brixview::core {
 
-const char* const kBatchUsage =
-    "Usage: brixview -fastbatch DIRECTORY\n"
-    "       brixview -fullbatch DIRECTORY [-image FORMATS]\n"
-    "FORMATS is a comma-separated list of bmp, png, svg and pdf (bmp when not given).\n";
-
 namespace {
 
 // The formats of a list such as "png,svg", each once, in the order given; sets error when a
@@ -44,11 +39,14 @@ void ParseBatchOptions(const QStringList& options, StartRequest& request) {
 
 StartRequest ParseStartRequest(const QStringList& arguments,
                                const std::function<bool(const QString&)>& isFile) {
+  StartRequest request;
+  if (arguments.value(0) == u"--help") request.info = ProgramInfo::Help;
+  if (arguments.value(0) == u"--version") request.info = ProgramInfo::Version;
+  if (request.info != ProgramInfo::None) return request;
   const CommandLine command = ParseCommandLine(arguments);
   if (command.mode == StartMode::UnknownOption &&
       std::all_of(arguments.begin(), arguments.end(), isFile))
-    return {{StartMode::Interactive, {}}, arguments, {PlotFileFormat::Bmp}, {}};
-  StartRequest request;
+    return {{StartMode::Interactive, {}}, arguments, ProgramInfo::None, {PlotFileFormat::Bmp}, {}};
   request.command = command;
   if (command.mode == StartMode::FullBatch || command.mode == StartMode::FastBatch)
     ParseBatchOptions(arguments.mid(2), request);

@@ -12,20 +12,21 @@
 
 namespace brixview::core {
 
+// A request to print something about the program and exit, without any window.
+enum class ProgramInfo { None, Help, Version };
+
 struct StartRequest {
   CommandLine command;
   QStringList files;  // tables to open in the interactive workbench
+  ProgramInfo info = ProgramInfo::None;
   QList<PlotFileFormat> pictures = {PlotFileFormat::Bmp};  // what the full batch draws
   QString argumentError;  // a batch's argument that is not understood; empty when all are
 };
 
-// How the batch modes are called, for standard error after an argument they do not know.
-extern const char* const kBatchUsage;
-
-// The mode and directory as ParseCommandLine reads them; a batch then takes "-image FORMATS"
-// (the full batch only: a comma-separated list of bmp, png, svg and pdf) and nothing else.
-// Otherwise arguments that all name existing files open those files, and anything else is an
-// unknown option.
+// --help or --version as the first argument asks for that text; then the mode and directory
+// as ParseCommandLine reads them, after which a batch takes "-image FORMATS" (the full batch
+// only: a comma-separated list of bmp, png, svg and pdf) and nothing else. Otherwise arguments
+// that all name existing files open those files, and anything else is an unknown option.
 StartRequest ParseStartRequest(const QStringList& arguments,
                                const std::function<bool(const QString&)>& isFile);
 
