@@ -11,9 +11,6 @@ namespace brixview::app {
 // $BRIXVIEW_RUN_AFTER_START=PREFIX: once start-up is done, Run on the opened table, export the
 // plot's files under PREFIX and open its text output. $BRIXVIEW_EXIT_AFTER_START: then list the
 // child windows' captions on standard output and close the main window.
-// $BRIXVIEW_GRAB_AFTER_RUN=PREFIX: after the run, the plot window as it opened and maximised,
-// as PREFIX + "-open.png" and "-maximised.png", and drawn as "-open.svg" and "-maximised.svg",
-// before the main window closes.
 void ConnectTestHooks(ui::MainWindow& window);
 
 }  // namespace brixview::app
