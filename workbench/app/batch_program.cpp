@@ -21,15 +21,15 @@ using namespace brixview::core;
 
 namespace {
 
-// The ".bmp" of a new plot window's size and the ".txt", written before the fast batch's files.
-ExtraExport PlotFiles(const PlotOptions& options) {
-  return [options](const Plot& plot, const QString& prefix) {
+// The plot at a new plot window's size in each format, and the ".txt", written before the
+// fast batch's files.
+ExtraExport PlotFiles(const PlotOptions& options, const QList<PlotFileFormat>& pictures) {
+  return [options, pictures](const Plot& plot, const QString& prefix) {
     const PlotScene scene = SceneOfRun(plot.result, options);
     ExportPresentation(
-        prefix,
-        [&scene] {
-          return ui::PlotFileBytes(scene, ui::DefaultPlotStyle(), kNewPlotSize,
-                                   PlotFileFormat::Bmp);
+        prefix, pictures,
+        [&scene](PlotFileFormat format) {
+          return ui::PlotFileBytes(scene, ui::DefaultPlotStyle(), kNewPlotSize, format);
         },
         RunTextReport(plot.result));
   };
@@ -72,7 +72,8 @@ void SetApplicationNames() {
   QCoreApplication::setApplicationName(QStringLiteral("Brixel"));
 }
 
-int RunFullBatch(int argc, char* argv[], const QString& directory) {
+int RunFullBatch(int argc, char* argv[], const QString& directory,
+                 const QList<PlotFileFormat>& pictures) {
   // A batch shows no window: it needs no display, and a display that is named but cannot be
   // reached must not stop it.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -82,7 +83,7 @@ int RunFullBatch(int argc, char* argv[], const QString& directory) {
   SetApplicationNames();
   QTextStream out(stdout);
   QTextStream err(stderr);
-  return RunBatchProgram(directory, out, err, PlotFiles(LoadPlotOptions(UserSettings())));
+  return RunBatchProgram(directory, out, err, PlotFiles(LoadPlotOptions(UserSettings()), pictures));
 }
 
 }  // namespace brixview::app

@@ -1,11 +1,13 @@
 // The batch modes of brixview: "-fastbatch DIR" writes the machine-readable files of every
-// table, "-fullbatch DIR" also the plot as a bitmap and the text report, drawn without any
-// display.
+// table, "-fullbatch DIR" also the plot (as a bitmap, or in the formats of "-image") and the
+// text report, drawn without any display.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QTextStream>
 
+#include "workbench/core/plot/plot_export.h"
 #include "workbench/core/run/batch.h"
 
 namespace brixview::app {
@@ -19,9 +21,11 @@ int RunBatchProgram(const QString& directory, QTextStream& out, QTextStream& err
 // The organisation and application names under which the settings are kept.
 void SetApplicationNames();
 
-// The full batch over an existing directory; returns the program's exit status. Call it
-// before any application object exists: it makes its own, on the offscreen platform unless
-// QT_QPA_PLATFORM names another, so that it runs without any display.
-int RunFullBatch(int argc, char* argv[], const QString& directory);
+// The full batch over an existing directory, each plot drawn in the formats in turn; returns
+// the program's exit status. Call it before any application object exists: it makes its own,
+// on the offscreen platform unless QT_QPA_PLATFORM names another, so that it runs without any
+// display.
+int RunFullBatch(int argc, char* argv[], const QString& directory,
+                 const QList<core::PlotFileFormat>& pictures);
 
 }  // namespace brixview::app

@@ -40,13 +40,18 @@ int PrintInfo(ProgramInfo info) {
 
 // The batch modes need no display, so they run without a GUI application (the full batch
 // draws its plots on the offscreen platform).
-int Batch(int argc, char* argv[], const CommandLine& command) {
+int Batch(int argc, char* argv[], const StartRequest& request) {
+  const CommandLine& command = request.command;
+  if (!request.argumentError.isEmpty()) {
+    QTextStream(stderr) << request.argumentError << '\n' << UsageText() << Qt::flush;
+    return 2;
+  }
   if (!IsBatchDirectory(command.directory)) {
     QTextStream(stderr) << kNoBatchDirectoryMessage << Qt::endl;
     return 1;
   }
   if (command.mode == StartMode::FullBatch)
-    return brixview::app::RunFullBatch(argc, argv, command.directory);
+    return brixview::app::RunFullBatch(argc, argv, command.directory, request.pictures);
   QCoreApplication app(argc, argv);
   brixview::app::SetApplicationNames();
   QTextStream out(stdout);
@@ -96,7 +101,7 @@ int main(int argc, char* argv[]) {
   if (request.info != ProgramInfo::None) return PrintInfo(request.info);
   const StartMode mode = request.command.mode;
   if (mode == StartMode::FastBatch || mode == StartMode::FullBatch)
-    return Batch(argc, argv, request.command);
+    return Batch(argc, argv, request);
   for (QString& file : request.files) file = QFileInfo(file).absoluteFilePath();
   return Interactive(argc, argv, request);
 }

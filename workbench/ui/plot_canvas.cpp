@@ -91,8 +91,8 @@ void PlotCanvas::resizeEvent(QResizeEvent*) {
 // The left button draws the rectangle to zoom into; the middle button, or the left one with
 // Space held, pans.
 void PlotCanvas::mousePressEvent(QMouseEvent* event) {
-  const bool pans = event->button() == Qt::MiddleButton ||
-                    (event->button() == Qt::LeftButton && spaceHeld_);
+  const bool pans =
+      event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && spaceHeld_);
   if (pans) {
     panFrom_ = event->position();
     setCursor(Qt::ClosedHandCursor);

@@ -26,7 +26,7 @@ constexpr double kLabelPadY = 1;
 constexpr double kHeadLength = 5;
 constexpr double kHeadWidth = 1;
 // The opacity of crowded markers, of 255.
-constexpr int kCrowdedAlpha = 110;
+constexpr int kCrowdedAlpha = 150;
 
 QFont SizedInPixels(QFont font, double dotsPerInch) {
   if (font.pixelSize() <= 0)

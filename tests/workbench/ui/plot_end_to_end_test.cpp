@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QSvgRenderer>
 
 #include "tests/workbench/test_support.h"
 #include "tests/workbench/ui/ui_test_support.h"
@@ -75,25 +76,31 @@ TEST(PlotEndToEnd, RunOpensAPlotWithThePointsOfTheOutput) {
   EXPECT_EQ(plot->scene().Arrows()[0].label, "CONT");
 }
 
-TEST(PlotEndToEnd, FullBatchWritesFiveFilesPerTableWithoutADisplay) {
-  core::ScratchDir dir;
-  QDir().mkdir(dir.file("tables"));
+// brixview with the arguments, in an environment without a display whose work directory and
+// settings are in dir; ends within two minutes.
+void RunBrixview(QProcess& brixview, const core::ScratchDir& dir, const QStringList& arguments) {
   QDir().mkdir(dir.file("work"));
   QFile::setPermissions(dir.file("work"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  const QStringList names = {"stackloss.tbl", "trees.tbl"};
-  for (const QString& name : names)
-    core::WriteBytes(dir.file("tables/") + name, core::TestData(name));
-  core::WriteBytes(dir.file("tables/bad.tbl"), "1 2 3\n4 x 6\n7 8 9\n");
-
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     environment.remove(name);
   environment.insert("BRIXVIEW_WORKDIR", dir.file("work"));
   environment.insert("XDG_CONFIG_HOME", dir.path());
-  QProcess brixview;
   brixview.setProcessEnvironment(environment);
-  brixview.start(kBin + "/brixview", {"-fullbatch", dir.file("tables")});
+  brixview.start(kBin + "/brixview", arguments);
   ASSERT_TRUE(brixview.waitForFinished(120000));
+}
+
+TEST(PlotEndToEnd, FullBatchWritesFiveFilesPerTableWithoutADisplay) {
+  core::ScratchDir dir;
+  QDir().mkdir(dir.file("tables"));
+  const QStringList names = {"stackloss.tbl", "trees.tbl"};
+  for (const QString& name : names)
+    core::WriteBytes(dir.file("tables/") + name, core::TestData(name));
+  core::WriteBytes(dir.file("tables/bad.tbl"), "1 2 3\n4 x 6\n7 8 9\n");
+
+  QProcess brixview;
+  RunBrixview(brixview, dir, {"-fullbatch", dir.file("tables")});
   EXPECT_EQ(brixview.exitCode(), 1);  // bad.tbl failed
   const QString errors = QString::fromLocal8Bit(brixview.readAllStandardError());
   // The tables' messages only, each after its table's path.
@@ -113,6 +120,33 @@ TEST(PlotEndToEnd, FullBatchWritesFiveFilesPerTableWithoutADisplay) {
               (core::RunTextReport(plot.result).join("\r\n") + "\r\n").toUtf8());
   }
   EXPECT_FALSE(QFile::exists(dir.file("tables/bad.tbl.bmp")));
+}
+
+TEST(PlotEndToEnd, FullBatchDrawsThePicturesAskedForAndRefusesWhatItDoesNotKnow) {
+  core::ScratchDir dir;
+  QDir().mkdir(dir.file("tables"));
+  const QString prefix = dir.file("tables/trees.tbl");
+  core::WriteBytes(prefix, core::TestData("trees.tbl"));
+  QProcess brixview;
+  RunBrixview(brixview, dir, {"-fullbatch", dir.file("tables"), "-image", "svg,png"});
+  EXPECT_EQ(brixview.exitCode(), 0) << brixview.readAllStandardError().toStdString();
+  EXPECT_EQ(QImage(prefix + ".png", "PNG").size(), core::kNewPlotSize);
+  QSvgRenderer svg(prefix + ".svg");
+  ASSERT_TRUE(svg.isValid());
+  EXPECT_EQ(svg.viewBox().size(), core::kNewPlotSize);
+  EXPECT_EQ(core::ReadBytes(prefix + ".svg").count("<circle"), 31) << "the points, as circles";
+  for (const char* extension : {".txt", ".obs", ".var", ".coa"})
+    EXPECT_TRUE(QFile::exists(prefix + extension)) << extension;
+  EXPECT_FALSE(QFile::exists(prefix + ".bmp"));
+
+  QFile::remove(prefix + ".obs");
+  QProcess refused;
+  RunBrixview(refused, dir, {"-fullbatch", dir.file("tables"), "-image", "svg,gif"});
+  EXPECT_EQ(refused.exitCode(), 2);
+  const QString errors = QString::fromLocal8Bit(refused.readAllStandardError());
+  EXPECT_TRUE(errors.startsWith("brixview: 'gif' is not a picture format.\nUsage: brixview"))
+      << errors.toStdString();
+  EXPECT_FALSE(QFile::exists(prefix + ".obs")) << "nothing is analysed";
 }
 
 }  // namespace

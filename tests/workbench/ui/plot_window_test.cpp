@@ -91,6 +91,13 @@ TEST_F(PlotWindowTest, TheWheelZoomsAboutTheCursorAndAMiddleDragPans) {
   QTest::mouseRelease(Canvas(), Qt::MiddleButton, {}, {150, 200});
   EXPECT_NEAR(window.scene().Ranges().x.min, left + 50 * 110 * 0.64 / (371 - 16), 1e-9);
   EXPECT_NEAR(window.scene().Ranges().x.Width(), 110 * 0.64, 1e-9);
+  // With Space held the left button pans too, instead of drawing a rectangle.
+  const double top = window.scene().Ranges().y.max;
+  QTest::keyPress(Canvas(), Qt::Key_Space);
+  Drag({200, 200}, {200, 250});
+  QTest::keyRelease(Canvas(), Qt::Key_Space);
+  EXPECT_NEAR(window.scene().Ranges().y.max, top + 50 * 110 * 0.64 / (371 - 16), 1e-9);
+  EXPECT_NEAR(window.scene().Ranges().x.Width(), 110 * 0.64, 1e-9);
   EXPECT_TRUE(prompter.errors.isEmpty());
   window.zoomOut();
   EXPECT_FALSE(window.scene().Zoomed());

@@ -2,10 +2,12 @@
 // on the command line.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+#include "workbench/core/plot/plot_export.h"
 #include "workbench/core/run/batch.h"
 
 namespace brixview::core {
@@ -17,11 +19,14 @@ struct StartRequest {
   CommandLine command;
   QStringList files;  // tables to open in the interactive workbench
   ProgramInfo info = ProgramInfo::None;
+  QList<PlotFileFormat> pictures = {PlotFileFormat::Bmp};  // what the full batch draws
+  QString argumentError;  // a batch's argument that is not understood; empty when all are
 };
 
-// --help or --version as the first argument asks for that text; then batch options as
-// ParseCommandLine reads them; otherwise arguments that all name existing files open those
-// files, and anything else is an unknown option.
+// --help or --version as the first argument asks for that text; then the mode and directory
+// as ParseCommandLine reads them, after which a batch takes "-image FORMATS" (the full batch
+// only: a comma-separated list of bmp, png, svg and pdf) and nothing else. Otherwise arguments
+// that all name existing files open those files, and anything else is an unknown option.
 StartRequest ParseStartRequest(const QStringList& arguments,
                                const std::function<bool(const QString&)>& isFile);
 

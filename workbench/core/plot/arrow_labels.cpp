@@ -78,16 +78,19 @@ QRectF Clamped(QRectF rect, const QRectF& bounds) {
 
 double Cover(const QRectF& rect, const QList<QRectF>& placed) {
   double total = 0;
-  for (const QRectF& other : placed) total += Overlap(rect.adjusted(-kGap, -kGap, kGap, kGap), other);
+  for (const QRectF& other : placed)
+    total += Overlap(rect.adjusted(-kGap, -kGap, kGap, kGap), other);
   return total;
 }
 
 QRectF PlaceOne(const QPointF& tip, const QPointF& gravity, const QSizeF& size,
-                const QRectF& bounds, const QList<QRectF>& placed) {
+                const QRectF& bounds, const QList<QRectF>& placed, const RectIndex& markers) {
   QPointF u = tip - gravity;
   const double length = std::hypot(u.x(), u.y());
   u = length > 1e-9 ? u / length : QPointF(0, -1);  // an arrow of no length: label above
   QList<QRectF> places = PlacesOnTheLine(tip, u, length, size, bounds);
+  for (const QRectF& place : places)
+    if (Cover(place, placed) == 0 && markers.Cover(place) == 0) return place;
   for (const QRectF& place : places)
     if (Cover(place, placed) == 0) return place;
   if (places.isEmpty()) places.append(Clamped(CentredBox(tip + u * Reach(u, size), size), bounds));
@@ -99,11 +102,15 @@ QRectF PlaceOne(const QPointF& tip, const QPointF& gravity, const QSizeF& size,
 }  // namespace
 
 QList<QRectF> PlaceArrowLabels(const QList<QPointF>& tips, const QPointF& gravity,
-                               const QList<QSizeF>& sizes, const QRectF& bounds) {
+                               const QList<QSizeF>& sizes, const QRectF& bounds,
+                               const QList<QRectF>& markers) {
+  RectIndex markerIndex(bounds, 32);
+  for (qsizetype i = 0; i < markers.size(); ++i) markerIndex.Set(i, markers[i]);
   QList<QRectF> placed;
   for (qsizetype i = 0; i < tips.size() && i < sizes.size(); ++i)
-    placed.append(sizes[i].isEmpty() ? QRectF()
-                                     : PlaceOne(tips[i], gravity, sizes[i], bounds, placed));
+    placed.append(sizes[i].isEmpty()
+                      ? QRectF()
+                      : PlaceOne(tips[i], gravity, sizes[i], bounds, placed, markerIndex));
   return placed;
 }
 

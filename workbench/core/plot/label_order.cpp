@@ -41,7 +41,8 @@ QList<qsizetype> LabelOrder(const QList<QPointF>& points, double reach) {
   const QPointF middle = Middle(points);
   QList<double> distance;
   distance.reserve(points.size());
-  for (const QPointF& p : points) distance.append(std::hypot(p.x() - middle.x(), p.y() - middle.y()));
+  for (const QPointF& p : points)
+    distance.append(std::hypot(p.x() - middle.x(), p.y() - middle.y()));
   QList<qsizetype> order(points.size());
   for (qsizetype i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {

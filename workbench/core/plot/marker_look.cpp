@@ -34,7 +34,7 @@ MarkerLook MarkerLookFor(const QList<QPointF>& places, double pointSize) {
   for (qsizetype i = 0; i < places.size(); ++i)
     if (HasNeighbour(places, i, size, cells)) ++merged;
   if (4 * merged <= places.size()) return {pointSize, false};
-  return {std::max(2.0, 0.6 * pointSize), true};
+  return {std::max(std::min(pointSize, 3.0), 0.75 * pointSize), true};
 }
 
 }  // namespace brixview::core

@@ -14,8 +14,8 @@ struct MarkerLook {
 };
 
 // Markers of pointSize pixels at the places (in pixels) merge when more than a quarter of
-// them overlap another (their centres are nearer than the size); they are then drawn at 60 %
-// of the size (at least 2 pixels) and translucent.
+// them overlap another (their centres are nearer than the size); they are then drawn at 75 %
+// of the size (but not below 3 pixels, where the size allows) and translucent.
 MarkerLook MarkerLookFor(const QList<QPointF>& places, double pointSize);
 
 }  // namespace brixview::core

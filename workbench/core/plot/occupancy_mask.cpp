@@ -21,7 +21,8 @@ void OccupancyMask::Fill(const QRectF& rect) {
   for (int y = span.top; y <= span.bottom && span.left <= span.right; ++y) {
     std::uint64_t* row = &bits_[static_cast<size_t>(y) * words_];
     for (int w = span.left / 64; w <= span.right / 64; ++w)
-      row[w] |= mask_detail::BitsOf(std::max(span.left - 64 * w, 0), std::min(span.right - 64 * w, 63));
+      row[w] |=
+          mask_detail::BitsOf(std::max(span.left - 64 * w, 0), std::min(span.right - 64 * w, 63));
   }
 }
 

@@ -77,8 +77,8 @@ OccupancyMask::Span OccupancyMask::Pixels(const QRectF& rect) const {
 bool OccupancyMask::RowFree(const Span& span, int y) const {
   const std::uint64_t* row = &bits_[static_cast<size_t>(y) * words_];
   for (int w = span.left / 64; w <= span.right / 64; ++w)
-    if (row[w] & mask_detail::BitsOf(std::max(span.left - 64 * w, 0),
-                                     std::min(span.right - 64 * w, 63)))
+    if (row[w] &
+        mask_detail::BitsOf(std::max(span.left - 64 * w, 0), std::min(span.right - 64 * w, 63)))
       return false;
   return true;
 }

@@ -33,6 +33,17 @@ const FormatEntry* EntryOfExtension(const QString& extension) {
 
 }  // namespace
 
+std::optional<PlotFileFormat> PlotFormatOfExtension(const QString& extension) {
+  if (const FormatEntry* entry = EntryOfExtension(extension)) return entry->format;
+  return std::nullopt;
+}
+
+QString PlotFileExtension(PlotFileFormat format) {
+  for (const FormatEntry& entry : kFormats)
+    if (entry.format == format) return QLatin1String(entry.extension);
+  return {};
+}
+
 QStringList PlotSaveFilters() {
   QStringList filters;
   for (const FormatEntry& entry : kFormats) filters.append(QLatin1String(entry.filter));
@@ -53,15 +64,18 @@ QStringList RunTextReport(const RunResult& run) {
          WorstFitReport(run);
 }
 
-void ExportPresentation(const QString& prefix, const BitmapSource& bitmap,
-                        const QStringList& textReport) {
-  WriteWholeFile(prefix + QStringLiteral(".bmp"), bitmap());
+void ExportPresentation(const QString& prefix, const QList<PlotFileFormat>& formats,
+                        const PictureSource& picture, const QStringList& textReport) {
+  for (const PlotFileFormat format : formats)
+    WriteWholeFile(prefix + u'.' + PlotFileExtension(format), picture(format));
   SaveReport(textReport, prefix, QStringLiteral(".txt"));
 }
 
 void ExportOutput(const RunResult& run, const QString& prefix, bool onlyMachineReadable,
                   const BitmapSource& bitmap, const QStringList& textReport) {
-  if (!onlyMachineReadable) ExportPresentation(prefix, bitmap, textReport);
+  if (!onlyMachineReadable)
+    ExportPresentation(
+        prefix, {PlotFileFormat::Bmp}, [&bitmap](PlotFileFormat) { return bitmap(); }, textReport);
   ExportMachineReadable(run, prefix);
 }
 

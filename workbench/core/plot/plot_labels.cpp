@@ -19,8 +19,14 @@ namespace {
 
 // Space between a marker and a label beside it.
 constexpr double kBesideGap = 2;
-// Distances of the rings of places further out, beyond the places beside the marker.
-constexpr double kRings[] = {8, 18, 30, 46, 66};
+// The rings of places further out: how far beyond the places beside the marker, and in how
+// many of the directions (the outer rings, with more room between their places, in the level,
+// upright and diagonal ones only).
+struct Ring {
+  double distance;
+  size_t directions;
+};
+constexpr Ring kRings[] = {{8, 16}, {16, 16}, {26, 8}, {38, 8}, {52, 8}};
 // A marker crossed by a leader costs as much as this many pixels of distance.
 constexpr double kCrossedMarkerCost = 12;
 // Points with fewer others this near are labelled first.
@@ -37,8 +43,7 @@ QRectF AnchoredBox(const QPointF& p, const QPointF& u, double d, const QSizeF& s
   const auto start = [](double at, double along, double length) {
     return along > 0.2 ? at : along < -0.2 ? at - length : at - length / 2;
   };
-  return {start(a.x(), u.x(), s.width()), start(a.y(), u.y(), s.height()), s.width(),
-          s.height()};
+  return {start(a.x(), u.x(), s.width()), start(a.y(), u.y(), s.height()), s.width(), s.height()};
 }
 
 // The places beside a marker of half width r, best first: right, left, above, below, the four
@@ -60,7 +65,7 @@ std::array<QRectF, 12> Beside(const QPointF& p, const QSizeF& s, double r) {
            {p.x() - g - w, p.y(), w, h}}};
 }
 
-// Sixteen directions, level ones first.
+// Sixteen directions: level, upright and diagonal ones first.
 std::array<QPointF, 16> Directions() {
   std::array<QPointF, 16> directions;
   constexpr int kOrder[] = {0, 8, 4, 12, 2, 6, 10, 14, 1, 7, 9, 15, 3, 5, 11, 13};
@@ -124,10 +129,11 @@ class PointLabelPlacer {
     const QPointF p = points_[i];
     std::optional<LabelPlace> best;
     double bestCost = std::numeric_limits<double>::infinity();
-    for (const double ring : kRings) {
-      const double d = markerHalf_ + kBesideGap + ring;
+    for (const Ring& ring : kRings) {
+      const double d = markerHalf_ + kBesideGap + ring.distance;
       if (d > kFarthestLabel || d >= bestCost) break;
-      for (const QPointF& u : directions) {
+      for (size_t k = 0; k < ring.directions; ++k) {
+        const QPointF u = directions[k];
         const QRectF rect = AnchoredBox(p, u, d, size);
         if (!Fits(rect) || !lines_.Free(rect)) continue;
         const QLineF leader(p + u * markerHalf_, p + u * d);

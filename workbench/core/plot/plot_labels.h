@@ -14,7 +14,7 @@ namespace brixview::core {
 // centre of its point.
 constexpr double kLeaderDistance = 18;
 // How far from the centre of its point a label may stand at most.
-constexpr double kFarthestLabel = 90;
+constexpr double kFarthestLabel = 64;
 
 struct LabelPlace {
   QRectF rect;    // empty: the label is not drawn
@@ -30,11 +30,11 @@ struct LabelObstacles {
 
 // One place per point (points without a size get none). Labels are placed in LabelOrder, each
 // at the first free place among a ring of places beside its marker, else at the nearest free
-// place further out in one of sixteen directions whose leader crosses no label (fewer markers
-// crossed are worth a longer leader), else beside its marker over an arrow's shaft, else not
-// at all. A place is free when it lies inside bounds and keeps a pixel away from every label,
-// leader and marker; markers are squares of markerSize pixels. The points of placedFirst (the
-// selected ones) are placed before all others, in their order.
+// place further out in one of up to sixteen directions whose leader crosses no label (fewer
+// markers crossed are worth a longer leader), else beside its marker over an arrow's shaft,
+// else not at all. A place is free when it lies inside bounds and keeps a pixel away from every
+// label, leader and marker; markers are squares of markerSize pixels. The points of
+// placedFirst (the selected ones) are placed before all others, in their order.
 QList<LabelPlace> PlaceObservationLabels(const QList<QPointF>& points, const QList<QSizeF>& sizes,
                                          double markerSize, const QRectF& bounds,
                                          const LabelObstacles& obstacles,

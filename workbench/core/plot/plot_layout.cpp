@@ -19,7 +19,7 @@ double TextBlockHeight(const PlotText& text, double lineHeight) {
 }
 
 // An arrow whose tip lies outside the chart has its label where the arrow leaves the chart;
-// one that misses the chart has none.
+// one that misses the chart has none. The labels keep off the points' markers where they can.
 void LayoutArrows(const PlotScene& scene, const TextMetrics& metrics, PlotLayout& layout) {
   const bool headShown = layout.chart.contains(layout.gravity);
   QList<QPointF> labelAt;
@@ -32,27 +32,39 @@ void LayoutArrows(const PlotScene& scene, const TextMetrics& metrics, PlotLayout
     const bool labelled = !arrow.label.isEmpty() && !shaft.isNull();
     sizes.append(labelled ? metrics.arrowLabel(arrow.label) : QSizeF());
   }
-  const QList<QRectF> boxes = PlaceArrowLabels(labelAt, layout.gravity, sizes, layout.chart);
+  QList<QRectF> markers;
+  const double size = layout.markers.size;
+  for (const PlacedPoint& point : layout.points)
+    markers.append({point.at.x() - size / 2, point.at.y() - size / 2, size, size});
+  const QList<QRectF> boxes =
+      PlaceArrowLabels(labelAt, layout.gravity, sizes, layout.chart, markers);
   for (qsizetype i = 0; i < boxes.size(); ++i) layout.arrows[i].label.rect = boxes[i];
 }
 
-// Points outside the chart are left out: they are not drawn and take no room from labels. The
-// labels keep clear of the arrows' labels and, where they can, of their shafts.
-void LayoutPoints(const PlotScene& scene, const TextMetrics& metrics, PlotLayout& layout) {
+// Points outside the chart are left out: they are not drawn and take no room from labels.
+void LayoutPoints(const PlotScene& scene, PlotLayout& layout) {
   const double half = scene.PointSize() / 2.0;
   const QRectF visible = layout.chart.adjusted(-half, -half, half, half);
   QList<QPointF> positions;
-  QList<QSizeF> sizes;
   for (const PlotPoint& point : scene.Points()) {
     const QPointF at = layout.mapping.ToView(point.at);
     if (!visible.contains(at)) continue;
     positions.append(at);
-    sizes.append(point.label.isEmpty() ? QSizeF() : metrics.pointLabel(point.label));
     const int index = static_cast<int>(&point - scene.Points().data());
     layout.points.append(
         {at, point.rgb, {QRectF(), point.label, {}}, index, scene.Selection().Contains(index)});
   }
   layout.markers = MarkerLookFor(positions, scene.PointSize());
+}
+
+// The points' labels keep clear of the arrows' labels and, where they can, of their shafts.
+void LayoutPointLabels(const TextMetrics& metrics, PlotLayout& layout) {
+  QList<QPointF> positions;
+  QList<QSizeF> sizes;
+  for (const PlacedPoint& point : layout.points) {
+    positions.append(point.at);
+    sizes.append(point.label.text.isEmpty() ? QSizeF() : metrics.pointLabel(point.label.text));
+  }
   LabelObstacles obstacles;
   for (const PlacedArrow& arrow : layout.arrows) {
     obstacles.labels.append(arrow.label.rect);
@@ -126,9 +138,10 @@ PlotLayout LayoutPlot(const PlotScene& scene, const QSizeF& view, const TextMetr
   layout.gravity = layout.mapping.ToView(scene.Gravity());
   layout.pointSize = scene.PointSize();
   layout.markers = {layout.pointSize, false};
+  if (scene.ObservationsVisible()) LayoutPoints(scene, layout);
   if (scene.VariablesVisible()) LayoutArrows(scene, metrics, layout);
   LayoutLegend(scene, metrics, layout);
-  if (scene.ObservationsVisible()) LayoutPoints(scene, metrics, layout);
+  LayoutPointLabels(metrics, layout);
   return layout;
 }
 

@@ -22,7 +22,8 @@ void WheelZoom(PlotScene& scene, const PlotMapping& mapping, const QPointF& at, 
   const double narrower = std::min(ranges.x.Width(), ranges.y.Width());
   const double wider = std::max(ranges.x.Width(), ranges.y.Width());
   // The smallest factor leaves the narrower range 1 wide.
-  const double factor = std::max(std::pow(kZoomPerNotch, double(angle) / kWheelNotch), (1 + 1e-9) / narrower);
+  const double factor =
+      std::max(std::pow(kZoomPerNotch, double(angle) / kWheelNotch), (1 + 1e-9) / narrower);
   if (factor >= 1 && angle > 0) return;  // at the limit already
   if (wider * factor >= PlotRanges{}.x.Width()) return scene.ZoomOut();
   const QPointF about = mapping.ToData(at);

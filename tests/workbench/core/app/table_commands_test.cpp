@@ -171,6 +171,30 @@ TEST(StartRequest, FilesOpenAndAnythingElseIsAnUnknownOption) {
   }
 }
 
+TEST(StartRequest, BatchesTakeThePicturesToDrawAndNothingElse) {
+  using F = PlotFileFormat;
+  struct Case {
+    QStringList arguments;
+    QList<F> pictures;
+    QString error;
+  };
+  const Case cases[] = {
+      {{"-fullbatch", "d"}, {F::Bmp}, ""},
+      {{"-fullbatch", "d", "-image", "svg,png,PDF,svg"}, {F::Svg, F::Png, F::Pdf}, ""},
+      {{"-fullbatch", "d", "-image", "png", "-image", "bmp"}, {F::Bmp}, ""},
+      {{"-fullbatch", "d", "-image", "gif"}, {}, "brixview: 'gif' is not a picture format."},
+      {{"-fullbatch", "d", "-image", "png,"}, {}, "brixview: '' is not a picture format."},
+      {{"-fullbatch", "d", "-image"}, {F::Bmp}, "brixview: -image needs a list of formats."},
+      {{"-fullbatch", "d", "-x"}, {F::Bmp}, "brixview: unknown argument '-x'."},
+      {{"-fastbatch", "d", "-image", "png"}, {F::Bmp}, "brixview: unknown argument '-image'."},
+  };
+  for (const Case& c : cases) {
+    const StartRequest request = ParseStartRequest(c.arguments, [](const QString&) { return false; });
+    EXPECT_EQ(request.pictures, c.pictures) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(request.argumentError, c.error);
+  }
+}
+
 // --help and --version come first, before files and batch options; anywhere else, or spelt
 // otherwise, they are unknown options.
 TEST(StartRequest, HelpAndVersionAsTheFirstArgument) {

@@ -81,8 +81,7 @@ double DistanceTo(const QRectF& rect, const QPointF& p) {
 
 // Whether the segment passes through the inside of the rectangle (touching its edge does not).
 bool Crosses(const QLineF& segment, const QRectF& rect) {
-  return !ClipSegment(segment.p1(), segment.p2(), rect.adjusted(0.01, 0.01, -0.01, -0.01))
-              .isNull();
+  return !ClipSegment(segment.p1(), segment.p2(), rect.adjusted(0.01, 0.01, -0.01, -0.01)).isNull();
 }
 
 void ExpectReadable(const PlotLayout& layout, const std::string& name) {
@@ -95,8 +94,9 @@ void ExpectReadable(const PlotLayout& layout, const std::string& name) {
     // By its own arrow: its line runs through the label or just past it.
     const QLineF line(layout.gravity, arrow.shaft.p1());
     const QPointF c = arrow.label.rect.center();
-    const double off = std::abs((line.dx() * (c.y() - line.y1()) - line.dy() * (c.x() - line.x1())) /
-                                std::max(line.length(), 1e-9));
+    const double off =
+        std::abs((line.dx() * (c.y() - line.y1()) - line.dy() * (c.x() - line.x1())) /
+                 std::max(line.length(), 1e-9));
     EXPECT_LE(off, arrow.label.rect.width() / 2 + 1);
     labels.append(arrow.label.rect);
   }
@@ -121,11 +121,13 @@ void ExpectReadable(const PlotLayout& layout, const std::string& name) {
   for (qsizetype i = 0; i < labels.size(); ++i)
     for (qsizetype j = i + 1; j < labels.size(); ++j)
       EXPECT_FALSE(labels[i].intersects(labels[j])) << i << " and " << j;
-  for (const PlacedPoint& point : layout.points)
-    if (!point.label.leader.isNull())
-      for (const QRectF& label : labels) {
-        if (label != point.label.rect) EXPECT_FALSE(Crosses(point.label.leader, label));
+  for (const PlacedPoint& point : layout.points) {
+    if (point.label.leader.isNull()) continue;
+    for (const QRectF& label : labels)
+      if (label != point.label.rect) {
+        EXPECT_FALSE(Crosses(point.label.leader, label));
       }
+  }
 }
 
 TEST(PlotLabels, EveryKindOfMapStaysReadable) {
@@ -205,8 +207,8 @@ TEST(PlotLabels, AHemmedInLabelGoesOutWithALeaderOrNotAtAll) {
   for (const QPointF& p : h.points) EXPECT_FALSE(out.rect.intersects({p.x() - 2, p.y() - 2, 4, 4}));
   // An arrow's label over everything around: no free place is near enough.
   const LabelObstacles blocked{{QRectF(90, 90, 220, 220)}, {}};
-  EXPECT_TRUE(PlaceObservationLabels(h.points, h.sizes, 4, {0, 0, 400, 400}, blocked)[12]
-                  .rect.isEmpty());
+  EXPECT_TRUE(
+      PlaceObservationLabels(h.points, h.sizes, 4, {0, 0, 400, 400}, blocked)[12].rect.isEmpty());
 }
 
 TEST(PlotLabels, ALabelOverAnArrowsShaftOnlyWhenNothingElseIsFree) {
@@ -231,7 +233,7 @@ TEST(ArrowLabels, StayOnTheirOwnLinesAndApart) {
   const Case cases[] = {
       {{{300, 200}, {300, 201}, {300, 199}}, QList<QSizeF>(3, {40, 14})},  // one direction
       {{{395, 200}, {395, 205}}, QList<QSizeF>(2, {40, 14})},  // at the edge: back along
-      {{{200, 200}}, {{40, 14}}},                               // no length: above
+      {{{200, 200}}, {{40, 14}}},                              // no length: above
   };
   for (const Case& c : cases) {
     const QList<QRectF> boxes = PlaceArrowLabels(c.tips, gravity, c.sizes, {0, 0, 400, 400});
@@ -244,6 +246,12 @@ TEST(ArrowLabels, StayOnTheirOwnLinesAndApart) {
       PlaceArrowLabels(cases[0].tips, gravity, cases[0].sizes, {0, 0, 400, 400});
   EXPECT_GT(level[0].left(), 300);
   EXPECT_GT(level[1].left(), level[0].right()) << "moved outwards along its arrow";
+  // A point just beyond the tip keeps its marker in sight: the label moves out past it.
+  const QRectF marker(305, 197, 6, 6);
+  const QRectF past =
+      PlaceArrowLabels({{300, 200}}, gravity, {{40, 14}}, {0, 0, 400, 400}, {marker})[0];
+  EXPECT_FALSE(past.intersects(marker));
+  EXPECT_NEAR(past.center().y(), 200, 1e-9);
 }
 
 TEST(OccupancyMask, RectanglesAndLinesTakeThePixelsTheyTouch) {
@@ -255,17 +263,18 @@ TEST(OccupancyMask, RectanglesAndLinesTakeThePixelsTheyTouch) {
     bool free;
   };
   const Case rects[] = {
-      {{31, 10, 5, 5}, true},     {{30.9, 10, 5, 5}, false}, {{0, 0, 10, 10}, true},
-      {{0, 0, 10.1, 10.6}, false}, {{124, 34, 2, 2}, false}, {{130, 20, 5, 5}, true},
-      {{-50, -50, 10, 10}, true},  {{60, 0, 70, 1}, true},   {{63, 0, 130, 100}, false},
+      {{31, 10, 5, 5}, true},      {{30.9, 10, 5, 5}, false}, {{0, 0, 10, 10}, true},
+      {{0, 0, 10.1, 10.6}, false}, {{124, 34, 2, 2}, false},  {{130, 20, 5, 5}, true},
+      {{-50, -50, 10, 10}, true},  {{60, 0, 70, 1}, true},    {{63, 0, 130, 100}, false},
   };
-  for (const Case& c : rects) EXPECT_EQ(mask.Free(c.rect), c.free) << c.rect.x() << "," << c.rect.y();
+  for (const Case& c : rects)
+    EXPECT_EQ(mask.Free(c.rect), c.free) << c.rect.x() << "," << c.rect.y();
   struct LineCase {
     QLineF line;
     bool free;
   };
   const LineCase lines[] = {
-      {{0, 50, 99, 50}, true},    {{0, 12, 50, 12}, false},  {{20, 0, 20, 9.9}, true},
+      {{0, 50, 99, 50}, true},    {{0, 12, 50, 12}, false},       {{20, 0, 20, 9.9}, true},
       {{20, 0, 20, 10.1}, false}, {{150, 10, 100, 60}, false},  // crosses the diagonal
       {{140, 10, 190, 10}, true}, {{30.99, 16.01, 40, 40}, true},
   };
@@ -275,8 +284,8 @@ TEST(OccupancyMask, RectanglesAndLinesTakeThePixelsTheyTouch) {
 
 TEST(LabelOrder, IsolatedAndOutlyingPointsComeFirst) {
   QList<QPointF> points = Cloud(50, {200, 200}, 10, 8);  // a crowd
-  points.append({390, 200});                              // far out, alone
-  points.append({260, 200});                              // alone, nearer
+  points.append({390, 200});                             // far out, alone
+  points.append({260, 200});                             // alone, nearer
   const QList<qsizetype> order = LabelOrder(points, 40);
   ASSERT_EQ(order.size(), 52);
   EXPECT_EQ(order[0], 50);
@@ -292,7 +301,8 @@ TEST(MarkerLook, CrowdedMarkersShrinkAndTurnTranslucent) {
   };
   const Case cases[] = {
       {Line(10, {0, 0}, {100, 0}), 4, {4, false}},
-      {QList<QPointF>(10, QPointF(5, 5)), 10, {6, true}},
+      {QList<QPointF>(10, QPointF(5, 5)), 10, {7.5, true}},
+      {QList<QPointF>(10, QPointF(5, 5)), 3.5, {3, true}},
       {QList<QPointF>(10, QPointF(5, 5)), 2, {2, true}},
       {{}, 4, {4, false}},
   };

@@ -1,8 +1,8 @@
 // Exploring a map: the wheel zooms about the cursor within the limits, a drag pans.
 #include <gtest/gtest.h>
 
-#include "workbench/core/plot/plot_navigation.h"
 #include "tests/workbench/test_support.h"
+#include "workbench/core/plot/plot_navigation.h"
 
 using namespace brixview::core;
 
@@ -29,7 +29,10 @@ TEST(PlotNavigation, TheWheelZoomsAboutTheCursorBetweenTheLimits) {
       {"a notch in about the middle", {}, {55, 55}, 120, {{6, 94}, {6, 94}}},
       {"about a corner, which stays put", {}, {0, 110}, 120, {{-5, 83}, {-5, 83}}},
       {"two notches at once", {}, {55, 55}, 240, {{14.8, 85.2}, {14.8, 85.2}}},
-      {"in no further than a range 1 wide", {{10, 11.2}, {10, 15}}, {55, 55}, 120,
+      {"in no further than a range 1 wide",
+       {{10, 11.2}, {10, 15}},
+       {55, 55},
+       120,
        {{10.1, 11.1}, {12.5 - 2.5 / 1.2, 12.5 + 2.5 / 1.2}}},
       {"at the limit nothing changes", {{10, 11}, {10, 12}}, {55, 55}, 120, {{10, 11}, {10, 12}}},
       {"out back to the full view", {{0, 100}, {0, 100}}, {55, 55}, -120, {}},
