@@ -64,6 +64,7 @@ class TTableForm {
   // The format LoadFromFile reads and SaveToFile writes; loading a separated file sets the
   // separator it found, so that Save keeps the file's dialect.
   TableFormat Format() const { return format_; }
+  void SetFormat(TableFormat format) { format_ = format; }
   // Replaces the grid with the table of the file FileName; on a failure (ETableReadError, also
   // when the memory runs out) the grid stays as it was.
   TableLoadInfo LoadFromFile();
