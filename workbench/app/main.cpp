@@ -8,6 +8,7 @@
 #include <QTextStream>
 
 #include "workbench/app/batch_program.h"
+#include "workbench/app/session_end.h"
 #include "workbench/app/test_hooks.h"
 #include "workbench/core/app/start_request.h"
 #include "workbench/core/app/window_texts.h"
@@ -70,6 +71,7 @@ int Interactive(int argc, char* argv[], const StartRequest& request) {
   MainWindow window(prompter, settings, QCoreApplication::applicationDirPath());
   prompter.setParent(&window);
   window.setStartFiles(request.files);
+  brixview::app::WriteRecoveryAtSessionEnd(window);
   brixview::app::ConnectTestHooks(window);
   window.show();
   return app.exec();

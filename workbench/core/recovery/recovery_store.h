@@ -62,6 +62,15 @@ struct RecoveryEntry {
   QDateTime written;                          // the file's own time, for a damaged file
 };
 
+// What the user does with the recovery files offered at start: open each readable one as a
+// table window, delete them all, or keep them for the next start (the dialog closed).
+enum class RecoveryChoice { Recover, Discard, Later };
+
+// The caption of a recovered table window until it is saved.
+inline QString RecoveredCaption(const QString& caption) {
+  return caption + QStringLiteral(" (recovered)");
+}
+
 // The dialog's line for an entry: the table's name, the file it came from and the time of its
 // last edit (local time); a damaged file's name, "damaged: " + what is wrong, and its time.
 QStringList RecoveryEntryTexts(const RecoveryEntry& entry);
