@@ -32,6 +32,7 @@ void PasteFile(MainWindow& window, const QString& fileName) {
   if (!table || !file.open(QIODevice::ReadOnly)) return;
   const QString text = QString::fromUtf8(file.readAll());
   table->model().Edit([&text](core::TTableForm& t) { t.PasteText(text, 0, 0); });
+  QTextStream(stdout) << "Pasted into " << table->windowTitle() << Qt::endl;
 }
 
 // Run, then what Export Output does with the prefix typed into its dialog, then Produce Text

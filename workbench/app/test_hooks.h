@@ -10,7 +10,8 @@ namespace brixview::app {
 
 // Once start-up is done, in this order:
 // $BRIXVIEW_PASTE_AFTER_START=FILE: pastes the text of FILE (cells separated by tabs, lines by
-// line ends) at the corner of the active table, marks included, as one edit.
+// line ends) at the corner of the active table, marks included, as one edit, and says so on
+// standard output.
 // $BRIXVIEW_RUN_AFTER_START=PREFIX: Run on the opened table, export the plot's files under
 // PREFIX and open its text output.
 // $BRIXVIEW_EXIT_AFTER_START: list the child windows' captions on standard output (each table
