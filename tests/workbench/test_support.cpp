@@ -34,8 +34,10 @@ testing::Environment* const qtEnvironment = testing::AddGlobalTestEnvironment(ne
 
 }  // namespace
 
-ScratchDir::ScratchDir() : oldWorkDir_(qgetenv("BRIXVIEW_WORKDIR")) {
+ScratchDir::ScratchDir()
+    : oldWorkDir_(qgetenv("BRIXVIEW_WORKDIR")), oldStateDir_(qgetenv("XDG_STATE_HOME")) {
   qputenv("BRIXVIEW_WORKDIR", QFile::encodeName(path()));
+  qputenv("XDG_STATE_HOME", QFile::encodeName(file(QStringLiteral("state"))));
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path());
 }
@@ -45,6 +47,10 @@ ScratchDir::~ScratchDir() {
     qunsetenv("BRIXVIEW_WORKDIR");
   else
     qputenv("BRIXVIEW_WORKDIR", oldWorkDir_);
+  if (oldStateDir_.isEmpty())
+    qunsetenv("XDG_STATE_HOME");
+  else
+    qputenv("XDG_STATE_HOME", oldStateDir_);
 }
 
 QByteArray ReadBytes(const QString& fileName) {

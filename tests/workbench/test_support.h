@@ -17,8 +17,9 @@
 
 namespace brixview::core {
 
-// A temporary directory that is also the work directory ($BRIXVIEW_WORKDIR) and the home of
-// the settings, so that no test touches the user's own.
+// A temporary directory that is also the work directory ($BRIXVIEW_WORKDIR), the home of the
+// settings and the state directory ($XDG_STATE_HOME, where recovery files go), so that no test
+// touches the user's own.
 class ScratchDir {
  public:
   ScratchDir();
@@ -30,6 +31,7 @@ class ScratchDir {
  private:
   QTemporaryDir dir_;
   QByteArray oldWorkDir_;
+  QByteArray oldStateDir_;
 };
 
 // Readable failure messages for Qt strings.

@@ -9,6 +9,7 @@
 
 #include "workbench/app/batch_program.h"
 #include "workbench/app/screenshot_hook.h"
+#include "workbench/app/session_end.h"
 #include "workbench/app/test_hooks.h"
 #include "workbench/core/app/program_info.h"
 #include "workbench/core/app/start_request.h"
@@ -85,6 +86,7 @@ int Interactive(int argc, char* argv[], const StartRequest& request) {
   MainWindow window(prompter, settings, QCoreApplication::applicationDirPath());
   prompter.setParent(&window);
   window.setStartFiles(request.files);
+  brixview::app::WriteRecoveryAtSessionEnd(window);
   brixview::app::ConnectTestHooks(window);
   brixview::app::ConnectScreenshotHook(window);
   window.show();

@@ -6,10 +6,12 @@
 namespace brixview::ui {
 
 void ChildWindow::closeEvent(QCloseEvent* event) {
-  if (queryClose())
+  if (queryClose()) {
+    closing();
     event->accept();
-  else
+  } else {
     event->ignore();
+  }
 }
 
 }  // namespace brixview::ui

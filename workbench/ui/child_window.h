@@ -25,6 +25,8 @@ class ChildWindow : public QWidget {
   virtual void copyAll() = 0;
   // Whether the window may close now; asks the user when it holds unsaved changes.
   virtual bool queryClose() = 0;
+  // The window closes for good (its close query, and the main window's, said yes).
+  virtual void closing() {}
 
  signals:
   // A change of the window's contents may have changed which commands it offers.

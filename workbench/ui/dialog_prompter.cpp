@@ -12,6 +12,7 @@
 #include "workbench/ui/export_dialog.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/options_dialog.h"
+#include "workbench/ui/recovery_dialog.h"
 #include "workbench/ui/title_footer_dialog.h"
 #include "workbench/ui/value_dialog.h"
 
@@ -133,6 +134,12 @@ std::optional<ExportChoice> DialogPrompter::chooseExport(const ExportChoice& val
 
 void DialogPrompter::showAbout() {
   AboutBox(parent_).exec();
+}
+
+core::RecoveryChoice DialogPrompter::chooseRecovery(const QList<QStringList>& entries) {
+  RecoveryDialog dialog(entries, parent_);
+  dialog.exec();
+  return dialog.choice();
 }
 
 }  // namespace brixview::ui

@@ -26,6 +26,7 @@ class DialogPrompter : public Prompter {
   std::optional<TitleFooter> editTitleFooter(const TitleFooter& values) override;
   std::optional<ExportChoice> chooseExport(const ExportChoice& values) override;
   void showAbout() override;
+  core::RecoveryChoice chooseRecovery(const QList<QStringList>& entries) override;
 
  private:
   QWidget* parent_ = nullptr;

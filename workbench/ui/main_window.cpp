@@ -42,7 +42,10 @@ MainWindow::MainWindow(Prompter& prompter, core::SettingsStore& settings, const 
       recentFiles_(settings, [](const QString& file) { return QFileInfo(file).isFile(); }),
       programDir_(programDir),
       options_(core::LoadPlotOptions(settings)),
-      mdiArea_(new QMdiArea) {
+      mdiArea_(new QMdiArea),
+      recoveryDir_(core::RecoveryDirectory()),
+      recovery_(recoveryDir_),
+      autosaveSeconds_(core::AutosaveSeconds(settings)) {
   workbench_.SetTimeLimitMs(core::PipelineTimeLimitSeconds(settings) * 1000);
   workbench_.SetSearchHarder(core::SearchHarder(settings));
   setWindowTitle(core::kProductTitle);
@@ -263,6 +266,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
       return;
     }
   }
+  for (ChildWindow* child : children()) child->closing();
   writeSettings();
   event->accept();
 }

@@ -12,6 +12,7 @@
 #include "workbench/core/clock.h"
 #include "workbench/core/files/recent_files.h"
 #include "workbench/core/options.h"
+#include "workbench/core/recovery/recovery_store.h"
 #include "workbench/core/run/pipeline_process.h"
 #include "workbench/core/run/workbench.h"
 
@@ -72,6 +73,11 @@ class MainWindow : public QMainWindow {
   TableWindow* openTable(const QString& path);
   // Opens each file as a table; a file that fails shows its error and the others still open.
   void openTables(const QStringList& paths);
+  // A table window for a table read back from a recovery file.
+  TableWindow* recoverTable(const core::RecoveredTable& recovered);
+  // Writes the recovery file of every table window with edits not yet in one (the session
+  // ends).
+  void writeRecovery();
 
  public slots:
   // Enables and shows the commands for the active child window.
@@ -131,8 +137,11 @@ class MainWindow : public QMainWindow {
 
   // File commands.
   void openFromDialog();
-  // Shows the table window and keeps its file among the recent files when it is saved.
+  // Shows the table window, keeps its file among the recent files when it is saved, and keeps
+  // a recovery file of its unsaved changes.
   void addTable(TableWindow* window);
+  // Offers the recovery files of ended workbenches (the start-up's last step).
+  void offerRecovery();
   void editOptions();
   // Edit and Run commands on the active table.
   void changeMarks(core::ActionId id);
@@ -169,6 +178,9 @@ class MainWindow : public QMainWindow {
   qsizetype windowMenuCommands_ = 0;  // the Window menu's own entries, before the window list
   QStringList startFiles_;
   bool shown_ = false;
+  QString recoveryDir_;
+  core::RecoverySession recovery_;
+  int autosaveSeconds_;
   core::QProcessLauncher processLauncher_;
   core::SteadyClock steadyClock_;
   core::PipelineLauncher* launcher_ = &processLauncher_;

@@ -64,7 +64,7 @@ void MainWindow::changeLinesOrColumns(ActionId id) {
 void MainWindow::showCorrelationsMatrix() {
   TableWindow* window = activeTable();
   if (!window || window->kind() != core::ChildKind::Table) return;
-  addChild(new TableWindow(workbench_.CorrelationsMatrix(window->table()), prompter_));
+  addTable(new TableWindow(workbench_.CorrelationsMatrix(window->table()), prompter_));
 }
 
 void MainWindow::connectEditCommands() {

@@ -39,6 +39,7 @@ void MainWindow::startUp() {
   } catch (const core::EBrixError& error) {
     statusBar()->clearMessage();
     prompter_.showError(error.message());
+    offerRecovery();
     emit startUpFinished();
     return;
   }
@@ -47,13 +48,50 @@ void MainWindow::startUp() {
     newTable();
   else
     openTables(startFiles_);
+  offerRecovery();
   emit startUpFinished();
 }
 
 void MainWindow::addTable(TableWindow* window) {
   connect(window, &TableWindow::fileSaved, this,
           [this](const QString& file) { recentFiles_.Add(file); });
+  window->keepRecovery(recovery_, autosaveSeconds_);
   addChild(window);
+}
+
+void MainWindow::offerRecovery() {
+  core::LeftRecovery left(recoveryDir_);
+  if (left.Entries().isEmpty()) return;
+  QList<QStringList> lines;
+  for (const core::RecoveryEntry& entry : left.Entries())
+    lines.append(core::RecoveryEntryTexts(entry));
+  const core::RecoveryChoice choice = prompter_.chooseRecovery(lines);
+  if (choice == core::RecoveryChoice::Later) return;
+  for (const core::RecoveryEntry& entry : left.Entries()) {
+    // A damaged file cannot be recovered; it stays until it is discarded.
+    if (choice == core::RecoveryChoice::Recover) {
+      if (!entry.recovered) continue;
+      recoverTable(*entry.recovered);
+    }
+    left.Remove(entry);
+  }
+}
+
+TableWindow* MainWindow::recoverTable(const core::RecoveredTable& recovered) {
+  // A table never saved takes a new name, so that it meets none of this session's.
+  auto table = workbench_.CreateTableWindow(recovered.originalFile);
+  const QString name = table->FileName();
+  *table = *recovered.table;
+  table->SetFileName(name);
+  auto* window = new TableWindow(std::move(table), prompter_);
+  addTable(window);
+  window->markRecovered(recovered.lastEdit);
+  return window;
+}
+
+void MainWindow::writeRecovery() {
+  for (ChildWindow* child : children())
+    if (auto* table = qobject_cast<TableWindow*>(child)) table->writeRecovery();
 }
 
 TableWindow* MainWindow::newTable() {

@@ -8,6 +8,7 @@
 
 #include "workbench/core/app/table_commands.h"
 #include "workbench/core/options.h"
+#include "workbench/core/recovery/recovery_store.h"
 
 class QPrinter;
 
@@ -60,6 +61,8 @@ class Prompter {
   virtual std::optional<TitleFooter> editTitleFooter(const TitleFooter& values) = 0;
   virtual std::optional<ExportChoice> chooseExport(const ExportChoice& values) = 0;
   virtual void showAbout() = 0;
+  // The recovery files left by an ended workbench, one line each (RecoveryEntryTexts).
+  virtual core::RecoveryChoice chooseRecovery(const QList<QStringList>& entries) = 0;
 };
 
 }  // namespace brixview::ui

@@ -12,12 +12,14 @@
 #include <algorithm>
 
 #include "workbench/core/errors.h"
+#include "workbench/core/recovery/recovery_store.h"
 #include "workbench/core/table/cell_selection.h"
 #include "workbench/core/table/table_form.h"
 #include "workbench/core/table/table_model.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/prompter.h"
 #include "workbench/ui/table_document.h"
+#include "workbench/ui/table_recovery.h"
 
 namespace brixview::ui {
 
@@ -189,12 +191,14 @@ core::SaveOutcome TableWindow::saveTable(bool saveAs) {
   const core::SaveDialogs dialogs{
       [&] { return prompter_.saveFileName(kSaveTableDialog, suggested); },
       [&](const QString& message) { return prompter_.offerSaveAs(message); }};
-  const core::SaveOutcome outcome = core::SaveTable(*table_, saveAs, dialogs);
-  updateCaption();
+  const core::SaveOutcome outcome = core::SaveTable(*table_, saveAs || recovered_, dialogs);
   if (outcome == core::SaveOutcome::Saved) {
     model_->MarkSaved();
+    recovered_ = false;
+    if (recovery_) recovery_->discard();
     emit fileSaved(table_->FileName());
   }
+  updateCaption();
   return outcome;
 }
 
@@ -213,9 +217,34 @@ bool TableWindow::queryClose() {
       [this] { return saveTable(false); });
 }
 
+void TableWindow::closing() {
+  if (recovery_) recovery_->discard();
+}
+
+void TableWindow::keepRecovery(core::RecoverySession& session, int seconds) {
+  recovery_ = new TableRecovery(*model_, session, seconds, this);
+  connect(model_, &core::TableModel::historyChanged, recovery_, &TableRecovery::changed);
+}
+
+void TableWindow::markRecovered(const QDateTime& lastEdit) {
+  model_->MarkUnsaved();
+  recovered_ = true;
+  updateCaption();
+  if (!recovery_) return;
+  recovery_->changed();
+  recovery_->setLastEdit(lastEdit);
+  recovery_->writeNow();
+}
+
+void TableWindow::writeRecovery() {
+  if (recovery_) recovery_->writeNow();
+}
+
 void TableWindow::updateCaption() {
-  setWindowTitle(table_->Caption());
-  view_->setAccessibleName(table_->Caption());
+  const QString caption =
+      recovered_ ? core::RecoveredCaption(table_->Caption()) : table_->Caption();
+  setWindowTitle(caption);
+  view_->setAccessibleName(caption);
 }
 
 QSize TableWindow::sizeHint() const {

@@ -2,6 +2,7 @@
 // marks as header sections that toggle on click.
 #pragma once
 
+#include <QDateTime>
 #include <QPoint>
 #include <QRect>
 #include <memory>
@@ -12,6 +13,7 @@
 class QTableView;
 
 namespace brixview::core {
+class RecoverySession;
 class TTableForm;
 class TableModel;
 }  // namespace brixview::core
@@ -19,6 +21,7 @@ class TableModel;
 namespace brixview::ui {
 
 class Prompter;
+class TableRecovery;
 
 class TableWindow : public ChildWindow {
   Q_OBJECT
@@ -62,6 +65,19 @@ class TableWindow : public ChildWindow {
   // A data table copies every cell, marks included; a correlations matrix copies nothing.
   void copyAll() override;
   bool queryClose() override;
+  // Closed without saving: the recovery file goes.
+  void closing() override;
+
+  // Keeps a recovery file of the table's unsaved changes in the session, written `seconds`
+  // after an edit (0: never).
+  void keepRecovery(core::RecoverySession& session, int seconds);
+  // The table came back from a recovery file: it is unsaved (no undo makes it equal to its
+  // file), its caption says it was recovered, and its first Save asks where, suggesting the
+  // original file. Its own recovery file is written at once.
+  void markRecovered(const QDateTime& lastEdit);
+  bool recovered() const { return recovered_; }
+  // Writes the recovery file now if an edit is not in it yet.
+  void writeRecovery();
 
   QSize sizeHint() const override;
 
@@ -81,6 +97,8 @@ class TableWindow : public ChildWindow {
   core::TableModel* model_;
   QTableView* view_;
   Prompter& prompter_;
+  TableRecovery* recovery_ = nullptr;
+  bool recovered_ = false;
 };
 
 }  // namespace brixview::ui

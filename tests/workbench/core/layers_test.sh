@@ -1,12 +1,13 @@
 #!/bin/sh
 # The folders of workbench/core use only those before them (the shared top, files, table, run,
-# plot, app) and never the windows: lists every include that goes the other way.
+# plot, app, recovery) and never the windows: lists every include that goes the other way.
 # Usage: layers_test.sh SOURCE-ROOT
 set -u
 core="$1/workbench/core"
 rank() {
   case "$1" in
-    files) echo 1 ;; table) echo 2 ;; run) echo 3 ;; plot) echo 4 ;; app) echo 5 ;; *) echo 0 ;;
+    files) echo 1 ;; table) echo 2 ;; run) echo 3 ;; plot) echo 4 ;; app) echo 5 ;;
+    recovery) echo 6 ;; *) echo 0 ;;
   esac
 }
 status=0

@@ -72,6 +72,11 @@ std::optional<ExportChoice> FakePrompter::chooseExport(const ExportChoice& value
   return Next(exportReplies, "export dialog").value_or(std::nullopt);
 }
 
+core::RecoveryChoice FakePrompter::chooseRecovery(const QList<QStringList>& entries) {
+  recoveryLists.append(entries);
+  return Next(recoveryReplies, "recovery dialog").value_or(core::RecoveryChoice::Later);
+}
+
 void WhenModalShown(std::function<void(QWidget* dialog)> answer) {
   // Polls, because the dialog appears only once the caller has entered its event loop.
   auto* timer = new QTimer(qApp);

@@ -46,6 +46,7 @@ class FakePrompter : public Prompter {
   std::optional<TitleFooter> editTitleFooter(const TitleFooter& values) override;
   std::optional<ExportChoice> chooseExport(const ExportChoice& values) override;
   void showAbout() override { ++aboutBoxes; }
+  core::RecoveryChoice chooseRecovery(const QList<QStringList>& entries) override;
 
   // Replies, used in order.
   QStringList inputReplies;
@@ -57,6 +58,7 @@ class FakePrompter : public Prompter {
   QList<std::optional<core::OptionsReply>> optionsReplies;
   QList<std::optional<TitleFooter>> titleFooterReplies;
   QList<std::optional<ExportChoice>> exportReplies;
+  QList<core::RecoveryChoice> recoveryReplies;
 
   // What the windows showed.
   QStringList errors;
@@ -68,6 +70,7 @@ class FakePrompter : public Prompter {
   QStringList saveDialogs;  // of each save dialog: its first filter + "|" + the suggested path
   QList<TitleFooter> titleFooters;    // what each title and footer dialog was filled with
   QList<ExportChoice> exportChoices;  // what each export dialog was filled with
+  QList<QList<QStringList>> recoveryLists;  // what each recovery dialog listed
   int printDialogs = 0;
   int aboutBoxes = 0;
 };

@@ -79,7 +79,10 @@ class TableParser {
  private:
   // The datums of a data line; the first data line sets how many every line keeps.
   void ParseLine(QByteArrayView line, qint64 lineNumber) {
-    if (line.startsWith(';')) return;  // a comment
+    if (line.startsWith(';')) {
+      content_.comments.append(Text(line));
+      return;
+    }
     const bool first = content_.lines.isEmpty();
     QStringList datums;
     // Room for the datums and the two cells that the table's grid adds to a line (its mark
@@ -116,6 +119,10 @@ class TableParser {
 
   QString Datum(QByteArrayView bytes) const {
     if (bytes == "_") return {};
+    return Text(bytes);
+  }
+
+  QString Text(QByteArrayView bytes) const {
     return utf8_ ? Utf8Text(bytes) : QString::fromLatin1(bytes);
   }
 

@@ -11,9 +11,12 @@
 namespace brixview::core {
 
 // The data lines of a table file; every line has exactly `datums` cells ("_" already empty).
+// The comment lines (";" first), wherever they stood, are kept in their order, so that saving
+// the table again keeps the notes of its file.
 struct TableFileContent {
   QList<QStringList> lines;
   int datums = 0;
+  QStringList comments;
 };
 
 // The bounds of a table file. Real tables stay far below them (5,000 lines of 1,000 numbers

@@ -18,31 +18,14 @@
 #include <cstring>
 
 #include "workbench/core/errors.h"
-#include "workbench/core/files/file_descriptor.h"
 #include "workbench/core/files/file_names.h"
+#include "workbench/core/files/folder_lock.h"
 
 namespace brixview::core {
 
 namespace {
 
 const char kPrefix[] = "run-";
-
-int OpenFolder(const QString& path) {
-  return open(NativePath(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
-
-// Holds a lock of the given kind on an open folder until it goes out of scope.
-class FolderLock {
- public:
-  FolderLock(const QString& path, int operation)
-      : folder_(OpenFolder(path)),
-        locked_(folder_.get() >= 0 && flock(folder_.get(), operation) == 0) {}
-  bool locked() const { return locked_; }
-
- private:
-  FileDescriptor folder_;
-  bool locked_;
-};
 
 // Removes the run folders of the work directory that no process holds.
 void RemoveLeftOverFolders(const QString& workDir) {

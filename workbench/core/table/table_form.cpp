@@ -97,6 +97,7 @@ TableLoadInfo TTableForm::Load(TableFileContent content) {
   grid.append(QStringList(cols));
   grid_ = std::move(grid);
   colCount_ = cols;
+  comments_ = std::move(content.comments);
   RecalcExtent();
   modified_ = false;
   return {lines, content.datums};
@@ -124,7 +125,9 @@ void TTableForm::SaveToFile() {
 QByteArray TTableForm::FileBytes() const {
   if (format_.IsSeparated()) return CsvText(*this, format_.separator).toUtf8();
   CheckStorable();
-  return TableText(u'\r').toUtf8();
+  QString text;
+  for (const QString& comment : comments_) text += comment + u'\r';
+  return (text + TableText(u'\r')).toUtf8();
 }
 
 QString TTableForm::TableText(QChar lineEnd) const {

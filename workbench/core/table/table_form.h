@@ -64,11 +64,16 @@ class TTableForm {
   // The format LoadFromFile reads and SaveToFile writes; loading a separated file sets the
   // separator it found, so that Save keeps the file's dialect.
   TableFormat Format() const { return format_; }
+  void SetFormat(TableFormat format) { format_ = format; }
   // Replaces the grid with the table of the file FileName; on a failure (ETableReadError, also
   // when the memory runs out) the grid stays as it was.
   TableLoadInfo LoadFromFile();
   // Replaces the grid with the table of a file's text, as LoadFromFile does.
   TableLoadInfo LoadFromText(const QString& text);
+  // The comment lines of the table file the table came from, in their order; a table file
+  // saved from the table holds them at its top, before the data.
+  const QStringList& Comments() const { return comments_; }
+  void SetComments(const QStringList& comments) { comments_ = comments; }
   // A table file refuses (EBrixError) a cell that would read back differently and ends lines
   // by CR; a separated file stores every cell (CsvText).
   void SaveToFile();
@@ -115,6 +120,7 @@ class TTableForm {
   QList<QStringList> grid_;  // grid_[row][col]
   int colCount_ = 0;
   QString fileName_;
+  QStringList comments_;
   TableFormat format_;
   bool modified_ = false;
   int lastRow_ = 1;

@@ -44,6 +44,11 @@ class TableHistory {
 
   // The current state is the one in the table's file: it was just saved.
   void MarkSaved() { savedDepth_ = undo_.size(); }
+  // No state of the history is the one in the table's file (a table brought back from a
+  // recovery file).
+  void MarkUnsaved() { savedDepth_.reset(); }
+  // Whether the current state is the one the table's file holds.
+  bool AtSavedState() const { return savedDepth_ == undo_.size(); }
 
   // The cells that the snapshots hold apart from their neighbours, which the budget bounds.
   qsizetype HeldCells() const { return heldCells_; }

@@ -57,6 +57,10 @@ void TableModel::MarkSaved() {
   history_.MarkSaved();
 }
 
+bool TableModel::HasUnsavedChanges() const {
+  return table_.Modified() || !history_.AtSavedState();
+}
+
 void TableModel::Replace(const TTableForm& changed, int rowAt, int colAt) {
   Resize(Qt::Vertical, changed, rowAt);
   Resize(Qt::Horizontal, changed, colAt);

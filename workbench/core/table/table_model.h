@@ -44,6 +44,11 @@ class TableModel : public QAbstractTableModel {
   void Redo();
   // The table was saved: undoing back to this state clears Modified.
   void MarkSaved();
+  // The table holds what its file does not (it was recovered): no undo clears Modified.
+  void MarkUnsaved() { history_.MarkUnsaved(); }
+  // Whether the table differs from its file: an edited cell (Modified), or any other edit
+  // (paste, cut, marks, lines, columns) since it was loaded or saved.
+  bool HasUnsavedChanges() const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

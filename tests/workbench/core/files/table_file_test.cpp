@@ -196,6 +196,27 @@ TEST(TableFile, SaveAndReloadGivesTheSameCellsAndFreshMarks) {
   EXPECT_EQ(reloaded.Cell(2, 0), kMarkIn);
 }
 
+// The notes of a table file stay when it is saved again: at the top, in their order, whatever
+// line they stood on; a second save neither loses nor doubles them.
+TEST(TableFile, CommentLinesSurviveSavesAtTheTop) {
+  ScratchDir dir;
+  const QString file = dir.file("c.tbl");
+  WriteBytes(file, ";head\r\n1 2\n; mid \xc3\xa9 ;x\n3 4\r;end");
+  TTableForm table;
+  table.SetFileName(file);
+  table.LoadFromFile();
+  EXPECT_EQ(table.Comments(), QStringList({";head", QString::fromUtf8("; mid é ;x"), ";end"}));
+  table.SetCell(2, 1, "x");
+  table.CellEdited(2, 1);
+  const QByteArray expected = ";head\r; mid \xc3\xa9 ;x\r;end\r1 x\r3 4\r";
+  for (int save = 1; save <= 2; ++save) {
+    SCOPED_TRACE(save);
+    table.SaveToFile();
+    EXPECT_EQ(ReadBytes(file), expected);
+    table.LoadFromFile();
+  }
+}
+
 TEST(TableFile, SaveRefusesCellsThatWouldReadBackDifferently) {
   struct Case {
     int col, row;
