@@ -12,6 +12,7 @@
 #include "workbench/ui/export_dialog.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/options_dialog.h"
+#include "workbench/ui/sheet_dialog.h"
 #include "workbench/ui/title_footer_dialog.h"
 #include "workbench/ui/value_dialog.h"
 
@@ -102,6 +103,10 @@ QString DialogPrompter::saveFileName(const FileDialogSetup& setup, const QString
   }
   FollowFilterWithSuffix(dialog, setup.defaultSuffix);
   return ChosenFile(dialog);
+}
+
+std::optional<int> DialogPrompter::chooseSheet(const QString& fileName, const QStringList& sheets) {
+  return SheetDialog::ChooseSheet(parent_, fileName, sheets);
 }
 
 bool DialogPrompter::choosePrinter(QPrinter& printer) {

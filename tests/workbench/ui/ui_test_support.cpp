@@ -72,6 +72,11 @@ std::optional<ExportChoice> FakePrompter::chooseExport(const ExportChoice& value
   return Next(exportReplies, "export dialog").value_or(std::nullopt);
 }
 
+std::optional<int> FakePrompter::chooseSheet(const QString& fileName, const QStringList& sheets) {
+  sheetChoices.append(QStringList(fileName) + sheets);
+  return Next(sheetReplies, "sheet dialog").value_or(std::nullopt);
+}
+
 void WhenModalShown(std::function<void(QWidget* dialog)> answer) {
   // Polls, because the dialog appears only once the caller has entered its event loop.
   auto* timer = new QTimer(qApp);

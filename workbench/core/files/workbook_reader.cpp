@@ -5,7 +5,6 @@
 
 #include <ixion/address.hpp>
 #include <ixion/formula_name_resolver.hpp>
-#include <orcus/format_detection.hpp>
 #include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
@@ -16,6 +15,7 @@
 #include <unordered_map>
 
 #include "workbench/core/files/xlsx_package.h"
+#include "workbench/core/files/zip_sizes.h"
 #include "workbench/core/numbers.h"
 
 namespace brixview::core {
@@ -321,6 +321,13 @@ QString KindName(TableFileKind kind) {
   return kind == TableFileKind::Ods ? QStringLiteral(".ods") : QStringLiteral(".xlsx");
 }
 
+// An OpenDocument package starts with its stored "mimetype" part, which names the kind.
+bool IsOpenDocument(const QByteArray& bytes) {
+  constexpr qsizetype kFirstName = 30;  // after the local header of the first part
+  return bytes.mid(kFirstName, 8) == "mimetype" &&
+         bytes.mid(kFirstName + 8, 64).contains("application/vnd.oasis.opendocument");
+}
+
 // What the first bytes say when they are no workbook of the kind the name says.
 void CheckSignature(const QByteArray& bytes, TableFileKind kind) {
   if (bytes.isEmpty()) throw WorkbookFault{QStringLiteral("the file is empty")};
@@ -329,12 +336,15 @@ void CheckSignature(const QByteArray& bytes, TableFileKind kind) {
                                        "in an older binary format, which cannot be read")};
   if (!bytes.startsWith("PK\x03\x04"))
     throw WorkbookFault{QStringLiteral("the file is not an %1 workbook").arg(KindName(kind))};
-  const orcus::format_t found = orcus::detect(
-      reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()));
-  const orcus::format_t expected =
-      kind == TableFileKind::Ods ? orcus::format_t::ods : orcus::format_t::xlsx;
-  if (found != expected && found != orcus::format_t::unknown)
+  if (IsOpenDocument(bytes) != (kind == TableFileKind::Ods))
     throw WorkbookFault{QStringLiteral("the file is not an %1 workbook").arg(KindName(kind))};
+  const qint64 unpacked = DeclaredUnpackedBytes(bytes);
+  if (unpacked < 0)
+    throw WorkbookFault{QStringLiteral("the %1 workbook is damaged (its list of parts is "
+                                       "missing)").arg(KindName(kind))};
+  if (unpacked > kMaxWorkbookUnpackedBytes)
+    throw WorkbookFault{QStringLiteral("the workbook unpacks to more than %1")
+                            .arg(ByteCount(kMaxWorkbookUnpackedBytes))};
 }
 
 void Import(const QByteArray& bytes, TableFileKind kind, Factory& factory) {

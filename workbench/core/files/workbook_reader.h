@@ -16,6 +16,8 @@ namespace brixview::core {
 // with a message instead of exhausting memory.
 inline constexpr qint64 kMaxWorkbookFileBytes = qint64{64} << 20;
 inline constexpr qint64 kMaxWorkbookCells = qint64{4} << 20;
+// The most bytes that a workbook's parts may unpack to, as its directory declares them.
+inline constexpr qint64 kMaxWorkbookUnpackedBytes = qint64{512} << 20;
 
 // A sheet that holds cells, as a table from cell A1 to its last cell. Numbers are written at
 // full precision, dates and times as their serial numbers (days since the workbook's origin),

@@ -138,6 +138,11 @@ void TTableForm::SaveToFile() {
 }
 
 QByteArray TTableForm::FileBytes() const {
+  if (ReadOnlyFile())
+    throw EBrixError(QStringLiteral("A table cannot be saved as %1: workbooks and statistics "
+                                    "files are read but never written. Save it as a table file "
+                                    "(.tbl) or a comma or tab separated file (.csv, .tsv).")
+                         .arg(fileName_));
   if (format_.IsSeparated()) return CsvText(*this, format_.separator).toUtf8();
   CheckStorable();
   return TableText(u'\r').toUtf8();

@@ -21,10 +21,12 @@ TEST(StatisticsReader, LabelsMissingValuesAndNames) {
         ParseStatisticsBytes(TestData(QStringLiteral("tables/") + c.file), c.kind);
     EXPECT_EQ(read.table.lines[0], QStringList({"name", "height", "weight", "group", "joined",
                                                 "member", "height_plus"}));
-    // group's codes 1 and 2 become their labels; bob's weight (99, user missing in the .sav
+    // group's codes 1 and 2 become their labels; bob's group (99, user missing in the .sav
     // file, system missing in the .dta file) is empty.
+    EXPECT_EQ(read.table.lines[1], QStringList({"ann", "1.62", "60.5", "north", "45000", "1",
+                                                "2.62"}));
     EXPECT_EQ(read.table.lines[2],
-              QStringList({"bob", "1.8", "", "south", "45001.5", "0", "2.8"}));
+              QStringList({"bob", "1.8", "81", "", "45001.5", "0", "2.8"}));
     EXPECT_TRUE(read.layout.nameRow);
     EXPECT_EQ(read.layout.nameCol, 0);
     EXPECT_EQ(read.layout.wordCols, QList<int>{3});

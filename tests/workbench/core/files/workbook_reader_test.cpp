@@ -14,13 +14,13 @@ TEST(WorkbookReader, SheetsWithCellsAndTheirValues) {
     const char* file;
     TableFileKind kind;
     QStringList sheets;
-    QStringList thirdLine;  // bob: no weight, a date with a time, false, a formula's result
+    QStringList thirdLine;  // bob: no group, a date with a time, false, a formula's result
   };
   const Case cases[] = {
       {"survey.xlsx", TableFileKind::Xlsx, {"Survey", "Notes"},
-       {"bob", "1.8", "", "south", "45001.5", "0", "2.8"}},
+       {"bob", "1.8", "81", "", "45001.5", "0", "2.8"}},
       {"survey.ods", TableFileKind::Ods, {"Survey"},
-       {"bob", "1.8", "", "south", "45001.5", "0", "2.8"}},
+       {"bob", "1.8", "81", "", "45001.5", "0", "2.8"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

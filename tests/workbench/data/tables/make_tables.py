@@ -20,8 +20,8 @@ from odf.text import P
 HERE = os.path.dirname(os.path.abspath(__file__))
 ORIGIN = datetime.datetime(1899, 12, 30)
 
-# The table every twin holds: a name line, names, numbers with a missing weight, a column of
-# group words, a date (as its serial number), a flag and a computed column.
+# The table every twin holds: a name line, names, numbers, a column of group words with a
+# missing value, a date (as its serial number), a flag and a computed column.
 with open(os.path.join(HERE, "survey.csv"), newline="") as f:
     ROWS = list(csv.reader(f))
 HEADER, DATA = ROWS[0], ROWS[1:]
@@ -41,7 +41,7 @@ def write_xlsx(path):
     formulas = {}
     for r, row in enumerate(DATA, start=2):
         name, height, weight, group, joined, member, plus = row
-        sheet.append([name, number(height), number(weight) if weight else None, group,
+        sheet.append([name, number(height), number(weight), group or None,
                       ORIGIN + datetime.timedelta(days=float(joined)), member == "1",
                       "=B%d+1" % r])
         formulas["B%d+1" % r] = plus
@@ -119,8 +119,8 @@ def write_ods(path):
         line = TableRow()
         line.addElement(ods_cell(name, "string"))
         line.addElement(ods_cell(height, "float"))
-        line.addElement(ods_cell(weight, "float") if weight else ods_cell("", "empty"))
-        line.addElement(ods_cell(group, "string"))
+        line.addElement(ods_cell(weight, "float"))
+        line.addElement(ods_cell(group, "string") if group else ods_cell("", "empty"))
         line.addElement(ods_cell(joined, "date"))
         # The filter library of Debian 12 passes boolean cells of .ods files over.
         line.addElement(ods_cell(member, "float"))
@@ -133,14 +133,14 @@ def write_ods(path):
 
 
 def write_statistics(path, kind):
-    """Through readstat's CSV conversion: group as a labelled number, weight's missing value
-    as 99 (user missing in .sav; .dta has only the system missing value)."""
+    """Through readstat's CSV conversion: group as a labelled number whose missing value is 99
+    (user missing in .sav; .dta has only the system missing value)."""
     variables = [{"type": "STRING", "name": "name"}]
     for title in HEADER[1:]:
         variable = {"type": "NUMERIC", "name": title}
         if title == "group":
             variable["categories"] = [{"code": c, "label": l} for l, c in GROUPS.items()]
-        if title == "weight" and kind == "SPSS":
+        if title == "group" and kind == "SPSS":
             variable["missing"] = {"type": "DISCRETE", "values": [99]}
         variables.append(variable)
     with tempfile.TemporaryDirectory() as scratch:
@@ -151,10 +151,9 @@ def write_statistics(path, kind):
             out.writerow(HEADER)
             for row in DATA:
                 name, height, weight, group, joined, member, plus = row
-                if not weight and kind == "SPSS":
-                    weight = "99"
+                code = str(GROUPS[group]) if group else "99" if kind == "SPSS" else ""
                 out.writerow([name] + [number(v) if v else "" for v in
-                                       (height, weight, str(GROUPS[group]), joined, member, plus)])
+                                       (height, weight, code, joined, member, plus)])
         with open(meta, "w") as f:
             json.dump({"type": kind, "variables": variables}, f)
         if os.path.exists(path):
