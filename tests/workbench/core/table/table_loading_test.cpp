@@ -3,6 +3,7 @@
 // leaves the table as it was.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "tests/workbench/test_support.h"
@@ -83,17 +84,66 @@ TEST(TableLoading, ATableFileIsRecognisedOnlyWhenAsked) {
   EXPECT_EQ(table.FindNameRow(), 1);
 }
 
-TEST(TableLoading, ABadFileLeavesTheTableAsItWas) {
+// Every kind of bad file: a message that names the file and what is wrong, and the table as it
+// was.
+TEST(TableLoading, BadFilesAreRefusedNamingTheFileAndTheTrouble) {
   ScratchDir dir;
+  const QByteArray xlsx = Fixture("survey.xlsx");
+  const QByteArray sav = Fixture("survey.sav");
+  const QByteArray dta = Fixture("survey.dta");
+  struct Case {
+    const char* file;
+    QByteArray bytes;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"empty.xlsx", "", "the file is empty"},
+      {"empty.sav", "", "the file is empty"},
+      {"truncated.xlsx", xlsx.left(xlsx.size() / 2),
+       "the .xlsx workbook is damaged (its list of parts is missing)"},
+      {"truncated.ods", Fixture("survey.ods").left(900),
+       "the .ods workbook is damaged (its list of parts is missing)"},
+      {"encrypted.xlsx", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + QByteArray(600, 0),
+       "the workbook is encrypted (protected by a password) or in an older binary format, which "
+       "cannot be read"},
+      {"text.xlsx", "name,x\nA,1\n", "the file is not an .xlsx workbook"},
+      {"workbook.ods", xlsx, "the file is not an .ods workbook"},
+      {"spreadsheet.xlsx", Fixture("survey.ods"), "the file is not an .xlsx workbook"},
+      {"no_cells.xlsx", Fixture("no_cells.xlsx"), "the workbook holds no cell"},
+      {"far_cell.xlsx", Fixture("far_cell.xlsx"),
+       "sheet \"Sheet\" reaches line 1048576 and column 16384, more than 4194304 cells"},
+      {"inline_strings.xlsx", Fixture("inline_strings.xlsx"),
+       "a sheet keeps its text in a form that cannot be read (inline strings); open the workbook "
+       "in a spreadsheet program and save it again"},
+      {"truncated.sav", sav.left(sav.size() - 40),
+       "the .sav data file is damaged (File did not contain the expected number of rows)"},
+      {"statistics.dta", sav, "the file is not a .dta data file"},
+      {"statistics.sav", dta, "the file is not a .sav data file"},
+      {"truncated.dta", dta.left(dta.size() / 2), "the .dta data file is damaged ("},
+      {"encrypted.sav", "ENCRYPTEDSAV" + QByteArray(100, 'x'),
+       "the data file is encrypted (protected by a password) and cannot be read"},
+  };
   const auto table = Loaded(dir, "survey.sav", "good.sav");
-  for (const char* bad : {"bad.xlsx", "bad.ods", "bad.sav", "bad.dta"}) {
-    SCOPED_TRACE(bad);
-    WriteBytes(dir.file(bad), "name,x\nA,1\n");
-    table->SetFileName(dir.file(bad));
-    EXPECT_THROW(table->LoadFromFile(), EBrixError);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    WriteBytes(dir.file(c.file), c.bytes);
+    table->SetFileName(dir.file(c.file));
+    std::string message;
+    try {
+      table->LoadFromFile();
+    } catch (const EBrixError& error) {
+      message = error.message().toStdString();
+    }
+    EXPECT_EQ(message.rfind("Cannot read the table " + dir.file(c.file).toStdString() + ": " + c.why,
+                            0),
+              0u)
+        << message;
     EXPECT_EQ(table->Cell(1, 2), "ann");
     EXPECT_EQ(table->FindNameCol(), 1);
   }
+  QDir().mkdir(dir.file("folder.ods"));
+  table->SetFileName(dir.file("folder.ods"));
+  EXPECT_THROW(table->LoadFromFile(), EBrixError);
 }
 
 }  // namespace
