@@ -30,6 +30,13 @@ class EColorError : public EBrixError {
   using EBrixError::EBrixError;
 };
 
+// A "Color" column mixes colour codes with words (or leaves a cell empty among words); the
+// message names the first such row and is shown as it stands.
+class EColorMixError : public EBrixError {
+ public:
+  using EBrixError::EBrixError;
+};
+
 // A run failed: the message is the one shown to the user; the detail, when there is one, is
 // the pipeline's own diagnostic (which program failed, and what it said).
 class ERunFailed : public EBrixError {

@@ -30,6 +30,7 @@ constexpr struct {
     {ActionId::EditCut, "edit-cut"},
     {ActionId::EditCopy, "edit-copy"},
     {ActionId::EditPaste, "edit-paste"},
+    {ActionId::EditFind, "edit-find"},
     {ActionId::EditToggleVariable, "edit-toggle-variable"},
     {ActionId::EditToggleObservation, "edit-toggle-observation"},
     {ActionId::EditVariableNames, "edit-variable-names"},
@@ -44,6 +45,7 @@ constexpr struct {
     {ActionId::ViewHideObservations, "view-hide-observations"},
     {ActionId::ViewHideVariables, "view-hide-variables"},
     {ActionId::ViewHideLabels, "view-hide-labels"},
+    {ActionId::ViewShowLegend, "view-show-legend"},
     {ActionId::ViewTitleAndFooter, "view-title-and-footer"},
     {ActionId::ViewArrowsSize, "view-arrows-size"},
     {ActionId::ViewPointSize, "view-point-size"},
@@ -84,6 +86,7 @@ QString ThemeIconName(ActionId id) {
     case ActionId::EditCut: return QStringLiteral("edit-cut");
     case ActionId::EditCopy: return QStringLiteral("edit-copy");
     case ActionId::EditPaste: return QStringLiteral("edit-paste");
+    case ActionId::EditFind: return QStringLiteral("edit-find");
     case ActionId::Run: return QStringLiteral("media-playback-start");
     case ActionId::ViewZoomOut: return QStringLiteral("zoom-out");
     case ActionId::HelpGuide: return QStringLiteral("help-contents");

@@ -177,6 +177,7 @@ core::ActiveChild MainWindow::activeChildState() const {
   if (PlotWindow* plot = activePlot()) {
     state.pointsShown = plot->pointsShown();
     state.arrowsShown = plot->arrowsShown();
+    state.legendShown = plot->legendShown();
   }
   if (TableWindow* table = activeTable()) {
     state.canUndo = table->canUndo();
@@ -195,6 +196,7 @@ void MainWindow::updateMenuItems() {
   for (int i = 0; i < toolBars_.size(); ++i)
     toolBars_[i]->setVisible(state.Holds(core::ToolBars()[i].shown));
   action(core::ActionId::ViewPropArrows)->setChecked(state.proportionalArrowsChecked);
+  action(core::ActionId::ViewShowLegend)->setChecked(state.legendChecked);
   if (state.plot) {
     action(core::ActionId::ViewHideObservations)->setText(state.observationsMapCaption);
     action(core::ActionId::ViewHideVariables)->setText(state.variablesMapCaption);

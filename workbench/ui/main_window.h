@@ -106,6 +106,10 @@ class MainWindow : public QMainWindow {
   void connectEditCommands();
   void connectViewCommands();
   void connectWindowCommands();
+  // Find and Show Legend on the active plot.
+  void connectExploreCommands();
+  void findOnPlot();
+  void toggleLegend();
   // Connects an action to a command; errors it raises reach the standard error box.
   void onTriggered(core::ActionId id, std::function<void()> command);
   void runGuarded(const std::function<void()>& command);

@@ -27,6 +27,7 @@ void MainWindow::connectCommands() {
   connectFileCommands();
   connectEditCommands();
   connectViewCommands();
+  connectExploreCommands();
   connectWindowCommands();
 }
 

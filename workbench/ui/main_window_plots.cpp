@@ -7,6 +7,7 @@
 #include "workbench/ui/plot_window.h"
 #include "workbench/ui/prompter.h"
 #include "workbench/ui/run_progress.h"
+#include "workbench/ui/selection_link.h"
 #include "workbench/ui/table_window.h"
 #include "workbench/ui/text_window.h"
 
@@ -24,7 +25,10 @@ void MainWindow::runAnalysis() {
   if (!window || window->kind() != core::ChildKind::Table) return;
   std::optional<core::Plot> plot =
       RunWithProgress(this, workbench_, window->table(), *launcher_, *clock_);
-  if (plot) addChild(new PlotWindow(std::move(*plot), options_, prompter_));
+  if (!plot) return;
+  auto* plotWindow = new PlotWindow(std::move(*plot), options_, prompter_);
+  addChild(plotWindow);
+  LinkSelection(window, plotWindow);
 }
 
 void MainWindow::produceTextOutput() {

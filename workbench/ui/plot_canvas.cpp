@@ -9,6 +9,7 @@
 
 #include "workbench/core/plot/plot_navigation.h"
 #include "workbench/core/plot/plot_scene.h"
+#include "workbench/ui/plot_accessible.h"
 
 namespace brixview::ui {
 
@@ -25,8 +26,12 @@ PlotCanvas::PlotCanvas(core::PlotScene& scene, const PlotStyle& style, QWidget* 
       style_(style),
       pixelStyle_(InPixels(style)),
       band_(new QRubberBand(QRubberBand::Rectangle, this)) {
+  // Before anything asks for the canvas's accessible interface, so that it is the plot's own.
+  InstallPlotAccessibility();
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Tab reaches the plot, whose points the arrow keys then walk; the wheel zooms it.
   setFocusPolicy(Qt::WheelFocus);
+  setMouseTracking(true);
   setCursor(Qt::CrossCursor);
   setAccessibleName(QStringLiteral("Plot"));
   sceneChanged();
@@ -34,10 +39,17 @@ PlotCanvas::PlotCanvas(core::PlotScene& scene, const PlotStyle& style, QWidget* 
 
 void PlotCanvas::sceneChanged() {
   pixelStyle_ = InPixels(style_);
-  layout_.reset();
+  // Selected points are ringed on screen only, in the colour of the desktop's selections.
+  pixelStyle_.highlight = palette().color(QPalette::Highlight);
+  invalidateLayout();
   // The hint shows in the main window's status bar while the mouse is over the plot.
   setStatusTip(scene_.HintText());
   setAccessibleDescription(scene_.HintText());
+  update();
+}
+
+void PlotCanvas::selectionChanged() {
+  if (layout_ && !core::UpdateSelection(*layout_, scene_.Selection())) invalidateLayout();
   update();
 }
 
@@ -50,13 +62,29 @@ const core::PlotLayout& PlotCanvas::plotLayout() {
   return *layout_;
 }
 
+const core::PlotHits& PlotCanvas::hits() {
+  if (!hits_) hits_.emplace(plotLayout());
+  return *hits_;
+}
+
+void PlotCanvas::invalidateLayout() {
+  hits_.reset();
+  layout_.reset();
+}
+
+void PlotCanvas::setFocusPoint(int point) {
+  focusPoint_ = point;
+  update();
+}
+
 void PlotCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PaintLayout(painter, plotLayout(), scene_, pixelStyle_);
+  if (hasFocus()) PaintFocusPoint(painter, plotLayout(), focusPoint_);
 }
 
 void PlotCanvas::resizeEvent(QResizeEvent*) {
-  layout_.reset();
+  invalidateLayout();
 }
 
 // The left button draws the rectangle to zoom into; the middle button, or the left one with
@@ -70,6 +98,7 @@ void PlotCanvas::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  pressModifiers_ = event->modifiers();
   bandOrigin_ = event->position().toPoint();
   band_->setGeometry(QRect(bandOrigin_, QSize()));
   band_->show();
@@ -94,7 +123,13 @@ void PlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !band_->isVisible())
     return QWidget::mouseReleaseEvent(event);
   band_->hide();
-  zoomToBand(QRectF(bandOrigin_, event->position()).normalized());
+  const QRectF band = QRectF(bandOrigin_, event->position()).normalized();
+  if (band.width() < kMinimumBand && band.height() < kMinimumBand)
+    emit clicked(event->position(), pressModifiers_);
+  else if (pressModifiers_ & Qt::ShiftModifier)
+    emit bandSelected(band, pressModifiers_);
+  else
+    zoomToBand(band);
 }
 
 void PlotCanvas::wheelEvent(QWheelEvent* event) {

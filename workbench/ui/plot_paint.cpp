@@ -182,6 +182,33 @@ void DrawPoints(QPainter& painter, const core::PlotLayout& layout) {
   }
 }
 
+// Rings around the selected points, over every other point.
+void DrawSelection(QPainter& painter, const core::PlotLayout& layout, const QColor& highlight) {
+  if (!highlight.isValid()) return;
+  const double radius = layout.markers.size / 2 + 3;
+  painter.setPen(QPen(highlight, 2.5));
+  painter.setBrush(Qt::NoBrush);
+  for (const core::PlacedPoint& point : layout.points)
+    if (point.selected) painter.drawEllipse(point.at, radius, radius);
+}
+
+void DrawLegend(QPainter& painter, const core::PlacedLegend& legend) {
+  if (legend.box.isEmpty()) return;
+  painter.setPen(QPen(Qt::darkGray, 1));
+  painter.setBrush(Qt::white);
+  painter.drawRect(legend.box);
+  const double radius = core::kLegendMarker / 2;
+  for (const core::PlacedLegendEntry& entry : legend.entries) {
+    const QColor fill = QColor::fromRgb(entry.entry.rgb);
+    painter.setPen(QPen(fill.darker(160), 1));
+    painter.setBrush(fill);
+    painter.drawEllipse(entry.marker, radius, radius);
+    painter.setPen(Qt::black);
+    painter.drawText(entry.text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     entry.entry.word);
+  }
+}
+
 }  // namespace
 
 PlotStyle DefaultPlotStyle() {
@@ -190,13 +217,13 @@ PlotStyle DefaultPlotStyle() {
   QFont title = label;
   title.setPixelSize(15);
   title.setBold(true);
-  return {label, title, label};
+  return {label, title, label, QColor()};
 }
 
 PlotStyle InPixels(const PlotStyle& style) {
   const double dpi = ScreenDotsPerInch();
   return {SizedInPixels(style.labelFont, dpi), SizedInPixels(style.titleFont, dpi),
-          SizedInPixels(style.footerFont, dpi)};
+          SizedInPixels(style.footerFont, dpi), style.highlight};
 }
 
 core::PlotLayout LayoutFor(const core::PlotScene& scene, const PlotStyle& pixelStyle, QSizeF size) {
@@ -222,7 +249,22 @@ void PaintLayout(QPainter& painter, const core::PlotLayout& layout, const core::
   painter.setPen(Qt::black);
   DrawPointLabels(painter, layout);
   DrawArrowLabels(painter, layout);
+  DrawSelection(painter, layout, pixelStyle.highlight);
+  DrawLegend(painter, layout.legend);
   painter.restore();
+}
+
+void PaintFocusPoint(QPainter& painter, const core::PlotLayout& layout, int point) {
+  for (const core::PlacedPoint& placed : layout.points) {
+    if (placed.index != point) continue;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    const double radius = layout.markers.size / 2 + 6;
+    painter.drawEllipse(placed.at, radius, radius);
+    painter.restore();
+  }
 }
 
 void PaintPlot(QPainter& painter, const core::PlotScene& scene, const PlotStyle& style,

@@ -2,6 +2,7 @@
 // PDF, the printer and the clipboard.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QSize>
 
@@ -20,6 +21,9 @@ struct PlotStyle {
   QFont labelFont;  // observation and arrow labels
   QFont titleFont;
   QFont footerFont;
+  // The ring around selected points; none when invalid (pictures of the plot show no
+  // selection).
+  QColor highlight;
 };
 
 // The fonts of a new plot: the application's family at fixed pixel sizes.
@@ -45,5 +49,9 @@ void PaintPlot(QPainter& painter, const core::PlotScene& scene, const PlotStyle&
 // The same with a layout made by LayoutFor with the style in pixels.
 void PaintLayout(QPainter& painter, const core::PlotLayout& layout, const core::PlotScene& scene,
                  const PlotStyle& pixelStyle);
+
+// A dotted ring around the point that the keyboard is on (scene index point), when it is
+// drawn in the layout.
+void PaintFocusPoint(QPainter& painter, const core::PlotLayout& layout, int point);
 
 }  // namespace brixview::ui

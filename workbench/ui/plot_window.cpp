@@ -12,6 +12,7 @@
 #include "workbench/core/plot/window_captions.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/plot_canvas.h"
+#include "workbench/ui/plot_explorer.h"
 #include "workbench/ui/plot_render.h"
 
 namespace brixview::ui {
@@ -31,8 +32,10 @@ PlotWindow::PlotWindow(core::Plot plot, const core::PlotOptions& options, Prompt
       scene_(core::SceneOfRun(plot_.result, options)),
       style_(DefaultPlotStyle()),
       prompter_(prompter),
-      canvas_(new PlotCanvas(scene_, style_, this)) {
+      canvas_(new PlotCanvas(scene_, style_, this)),
+      explorer_(new PlotExplorer(scene_, plot_.result, canvas_)) {
   setCaption(plot_.caption);
+  setFocusProxy(canvas_);
   setAccessibleDescription(QStringLiteral("Map of the observations and variables"));
   connect(canvas_, &PlotCanvas::zoomLimitReached, this,
           [this](const QString& message) { prompter_.showError(message); });
@@ -88,6 +91,11 @@ void PlotWindow::setPointSize(int size) {
 
 void PlotWindow::setProportionalArrows(bool proportional) {
   scene_.SetPropArrows(proportional);
+  changed();
+}
+
+void PlotWindow::setLegendShown(bool shown) {
+  scene_.SetLegendShown(shown && hasGroups());
   changed();
 }
 

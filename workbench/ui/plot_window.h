@@ -18,6 +18,7 @@ class QPrinter;
 namespace brixview::ui {
 
 class PlotCanvas;
+class PlotExplorer;
 
 class PlotWindow : public ChildWindow {
   Q_OBJECT
@@ -52,6 +53,13 @@ class PlotWindow : public ChildWindow {
   bool proportionalArrows() const { return scene_.PropArrows(); }
   void setProportionalArrows(bool proportional);
   void zoomOut();
+  // The legend of the groups; a plot without groups has none to show.
+  bool hasGroups() const { return !plot_.result.groups.IsEmpty(); }
+  bool legendShown() const { return scene_.LegendShown(); }
+  void setLegendShown(bool shown);
+  // Selection, tooltips, keyboard and search on the map.
+  PlotExplorer& explorer() const { return *explorer_; }
+  PlotCanvas* canvas() const { return canvas_; }
   // Makes the chart square: the shorter side becomes as long as the longer one.
   void resizeAsRectangle();
   TitleFooter titleFooter() const;
@@ -98,6 +106,7 @@ class PlotWindow : public ChildWindow {
   PlotStyle style_;
   Prompter& prompter_;
   PlotCanvas* canvas_;
+  PlotExplorer* explorer_;
   core::PlotFileFormat savedFormat_ = core::PlotFileFormat::Bmp;
 };
 

@@ -4,12 +4,15 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "workbench/core/errors.h"
+#include "workbench/core/table/cell_selection.h"
 #include "workbench/core/table/table_form.h"
 #include "workbench/core/table/table_model.h"
 #include "workbench/ui/file_dialogs.h"
@@ -51,7 +54,8 @@ void TableWindow::createView() {
   // Typing starts editing; a click only selects.
   view_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::DoubleClicked);
-  view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  // Ctrl+click adds a cell, line or column range, Shift+click extends the last.
+  view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   // Sizes in device-independent pixels, rows at least as high as the font needs.
   view_->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
   view_->verticalHeader()->setDefaultSectionSize(
@@ -66,6 +70,8 @@ void TableWindow::createView() {
       tr("Table cells. The row and column headers show whether each line and column is "
          "analysed (In, Out, Name, Color); click a header to switch it between In and Out."));
   view_->setCurrentIndex(model_->IndexOfCell(1, 1));
+  connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &TableWindow::selectionChanged);
 }
 
 core::ChildKind TableWindow::kind() const {
@@ -89,13 +95,40 @@ void TableWindow::setCurrentCell(int col, int row) {
   view_->setCurrentIndex(model_->IndexOfCell(col, row));
 }
 
+QList<QRect> TableWindow::selectedRanges() const {
+  QList<QRect> ranges;
+  for (const QItemSelectionRange& range : view_->selectionModel()->selection())
+    ranges.append(QRect(core::TableModel::CellOf(range.topLeft()),
+                        core::TableModel::CellOf(range.bottomRight())));
+  if (ranges.isEmpty()) ranges.append(QRect(currentCell(), currentCell()));
+  return ranges;
+}
+
 QRect TableWindow::selectedCells() const {
-  const QModelIndexList selected = view_->selectionModel()->selectedIndexes();
-  if (selected.isEmpty()) return QRect(currentCell(), currentCell());
-  QRect range(core::TableModel::CellOf(selected.first()), QSize(1, 1));
-  for (const QModelIndex& index : selected)
-    range = range.united(QRect(core::TableModel::CellOf(index), QSize(1, 1)));
-  return range;
+  const std::optional<QRect> range = core::SingleRange(selectedRanges());
+  if (!range) throw core::EBrixError(QString::fromLatin1(core::kOneRangeMessage));
+  return *range;
+}
+
+QList<int> TableWindow::selectedRows() const {
+  if (!view_->selectionModel()->hasSelection()) return {};
+  return core::RowsOfRanges(selectedRanges());
+}
+
+void TableWindow::selectRows(const QList<int>& rows) {
+  QItemSelection selection;
+  const int lastColumn = model_->columnCount() - 1;
+  for (const core::RowRun& run : core::RowRuns(rows)) {
+    const QModelIndex first = model_->IndexOfCell(1, run.first);
+    const QModelIndex last = model_->IndexOfCell(lastColumn + 1, run.last);
+    if (first.isValid() && last.isValid()) selection.select(first, last);
+  }
+  view_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  if (!selection.isEmpty()) {
+    const QModelIndex top = selection.first().topLeft();
+    view_->selectionModel()->setCurrentIndex(top, QItemSelectionModel::NoUpdate);
+    view_->scrollTo(top);
+  }
 }
 
 void TableWindow::copy() {
@@ -105,8 +138,8 @@ void TableWindow::copy() {
 }
 
 void TableWindow::cut() {
-  copy();
   const QRect cells = selectedCells();
+  copy();
   model_->Edit([cells](core::TTableForm& t) {
     t.ClearCells(cells.left(), cells.top(), cells.right(), cells.bottom());
   });

@@ -36,8 +36,15 @@ class TableWindow : public ChildWindow {
   // The grid's cursor as a table cell (column, row), at least (1, 1).
   QPoint currentCell() const;
   void setCurrentCell(int col, int row);
-  // The selected range of table cells (the cursor's cell when nothing is selected).
+  // The selected ranges of table cells (the cursor's cell when nothing is selected); a
+  // scattered selection has several.
+  QList<QRect> selectedRanges() const;
+  // The one selected range; raises EBrixError when the selection is scattered.
   QRect selectedCells() const;
+  // The table rows that hold a selected cell, ascending.
+  QList<int> selectedRows() const;
+  // Selects the whole rows (table rows) and nothing else, and scrolls to the first.
+  void selectRows(const QList<int>& rows);
 
   void cut();
   void copy();
@@ -61,6 +68,8 @@ class TableWindow : public ChildWindow {
  signals:
   // The table was written to this file.
   void fileSaved(const QString& fileName);
+  // The user or selectRows changed which cells are selected.
+  void selectionChanged();
 
  private:
   void createView();

@@ -43,6 +43,7 @@ const ActionRow kActions[] = {
     {ActionId::EditCut, "Cu&t", "Cut", "Ctrl+X", "E"},
     {ActionId::EditCopy, "&Copy", "Copy", "Ctrl+C", "E"},
     {ActionId::EditPaste, "&Paste", "Paste", "Ctrl+V", "E"},
+    {ActionId::EditFind, "&Find...", "Find observations by name", "Ctrl+F", "P"},
     {ActionId::EditToggleVariable, "T&oggle Variable Analysis", "Toggle Variable Analysis",
      "Ctrl+A", "T"},
     {ActionId::EditToggleObservation, "&Toggle Observation Analysis", "Toggle Observation Analysis",
@@ -63,6 +64,7 @@ const ActionRow kActions[] = {
      "", ""},
     {ActionId::ViewHideVariables, "Hide &Variables Map", "Toggle display of variables map", "", ""},
     {ActionId::ViewHideLabels, "Hide &Labels", "", "", ""},
+    {ActionId::ViewShowLegend, "Show &Legend", "Toggle display of the groups' legend", "", "P"},
     {ActionId::ViewTitleAndFooter, "&Title and Footer...", "", "", "P"},
     {ActionId::ViewArrowsSize, "Set &Arrows Size...", "", "", ""},
     {ActionId::ViewPointSize, "&Set Point Size...", "", "", ""},
@@ -141,20 +143,21 @@ TEST_F(MainWindowActions, EveryCommandHasItsCaptionHintShortcutIconAndEnabledRul
 }
 
 TEST_F(MainWindowActions, MenusAndToolbarsFollowTheActiveChild) {
+  // The Edit menu also shows on a plot, for Find.
   struct Case {
     Active active;
     const char* name;
-    bool editShown, viewShown;
+    bool editShown, viewShown, editMenuShown;
   };
-  const Case cases[] = {{Active::Table, "table", true, false},
-                        {Active::Plot, "plot", false, true},
-                        {Active::Correlations, "correlations matrix", true, false},
-                        {Active::Text, "text output", false, false},
-                        {Active::None, "none", false, false}};
+  const Case cases[] = {{Active::Table, "table", true, false, true},
+                        {Active::Plot, "plot", false, true, true},
+                        {Active::Correlations, "correlations matrix", true, false, true},
+                        {Active::Text, "text output", false, false, false},
+                        {Active::None, "none", false, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Activate(c.active);
-    EXPECT_EQ(window->menu("EditMenu")->menuAction()->isVisible(), c.editShown);
+    EXPECT_EQ(window->menu("EditMenu")->menuAction()->isVisible(), c.editMenuShown);
     EXPECT_EQ(window->menu("RunMenu")->menuAction()->isVisible(), c.editShown);
     EXPECT_EQ(window->toolBar("Edit")->isVisible(), c.editShown);
     EXPECT_EQ(window->menu("ViewMenu")->menuAction()->isVisible(), c.viewShown);
@@ -187,10 +190,10 @@ TEST_F(MainWindowTest, MenusAndToolbarsListTheirCommandsInOrder) {
        "&Toggle Observation Analysis|-|"
        "Set Line for &Variable Names|Set Column for &Observation Names|"
        "Set Column for O&bservation Colors|-|Add &Lines...|&Delete Lines...|"
-       "Add Columns...|D&elete Columns..."},
+       "Add Columns...|D&elete Columns...|-|&Find..."},
       {"RunMenu", "Run|-|&Correlations Matrix"},
       {"ViewMenu",
-       "Hide &Observations Map|Hide &Variables Map|Hide &Labels|-|"
+       "Hide &Observations Map|Hide &Variables Map|Hide &Labels|Show &Legend|-|"
        "&Title and Footer...|Set &Arrows Size...|&Set Point Size...|"
        "&Proportional Arrows|-|&Resize as Rectangle...|&Zoom Out|-|"
        "Produce &Text Output"},

@@ -11,6 +11,7 @@ constexpr Condition kA = Condition::AnyChild;
 constexpr Condition kE = Condition::Editable;
 constexpr Condition kT = Condition::Table;
 constexpr Condition kP = Condition::Plot;
+constexpr Condition kEP = Condition::EditOrPlot;
 constexpr Condition kU = Condition::Undo;
 constexpr Condition kR = Condition::Redo;
 
@@ -35,6 +36,7 @@ const QList<ActionEntry>& ActionEntries() {
       {EditCut, "EditCut", "Cu&t", "Cut", "Ctrl+X", kE, false},
       {EditCopy, "EditCopy", "&Copy", "Copy", "Ctrl+C", kE, false},
       {EditPaste, "EditPaste", "&Paste", "Paste", "Ctrl+V", kE, false},
+      {EditFind, "EditFind", "&Find...", "Find observations by name", "Ctrl+F", kP, false},
       {EditToggleVariable, "EditToggleVariable", "T&oggle Variable Analysis",
        "Toggle Variable Analysis", "Ctrl+A", kT, false},
       {EditToggleObservation, "EditToggleObservation", "&Toggle Observation Analysis",
@@ -57,6 +59,8 @@ const QList<ActionEntry>& ActionEntries() {
       {ViewHideVariables, "ViewHideVariables", "Hide &Variables Map",
        "Toggle display of variables map", "", kAlways, false},
       {ViewHideLabels, "ViewHideLabels", "Hide &Labels", "", "", kAlways, false},
+      {ViewShowLegend, "ViewShowLegend", "Show &Legend", "Toggle display of the groups' legend", "",
+       kP, true},
       {ViewTitleAndFooter, "ViewTitleAndFooter", "&Title and Footer...", "", "", kP, false},
       {ViewArrowsSize, "ViewArrowsSize", "Set &Arrows Size...", "", "", kAlways, false},
       {ViewPointSize, "ViewPointSize", "&Set Point Size...", "", "", kAlways, false},
@@ -89,18 +93,20 @@ const QList<BarLayout>& MenuBars() {
        kAlways,
        {FileNew, FileOpen, FileClose, Separator, FileSave, FileSaveAs, FileSaveAnalysisOutput,
         Separator, FileCopyAll, FilePrint, Separator, FileOptions, Separator, FileExit}},
+      // The Edit menu also offers Find on a plot.
       {"&Edit",
        "EditMenu",
-       kE,
+       kEP,
        {EditUndo, EditRedo, Separator, EditCut, EditCopy, EditPaste, Separator, EditToggleVariable,
         EditToggleObservation, Separator, EditVariableNames, EditObservationNames,
         EditObservationColors, Separator, EditAddLines, EditDeleteLines, EditAddColumns,
-        EditDeleteColumns}},
+        EditDeleteColumns, Separator, EditFind}},
       {"&Run", "RunMenu", kE, {Run, Separator, RunCorrelationsMatrix}},
       {"&View",
        "ViewMenu",
        kP,
-       {ViewHideObservations, ViewHideVariables, ViewHideLabels, Separator, ViewTitleAndFooter,
+       {ViewHideObservations, ViewHideVariables, ViewHideLabels, ViewShowLegend, Separator,
+        ViewTitleAndFooter,
         ViewArrowsSize, ViewPointSize, ViewPropArrows, Separator, ViewRectangle, ViewZoomOut,
         Separator, ViewTextOutput}},
       // The mnemonic makes the menu reachable from the keyboard like the others.

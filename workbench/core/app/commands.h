@@ -26,6 +26,7 @@ enum class ActionId {
   EditCut,
   EditCopy,
   EditPaste,
+  EditFind,
   EditToggleVariable,
   EditToggleObservation,
   EditVariableNames,
@@ -40,6 +41,7 @@ enum class ActionId {
   ViewHideObservations,
   ViewHideVariables,
   ViewHideLabels,
+  ViewShowLegend,
   ViewTitleAndFooter,
   ViewArrowsSize,
   ViewPointSize,
@@ -65,6 +67,7 @@ enum class Condition {
   Editable,  // the active child is a data table or a correlations matrix
   Table,     // the active child is a data table
   Plot,      // the active child is a plot
+  EditOrPlot,  // the active child is a data table, a correlations matrix or a plot
   Undo,      // the active child is a table window with an edit to undo
   Redo,      // the active child is a table window with an undone edit to redo
 };

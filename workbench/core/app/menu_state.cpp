@@ -22,6 +22,8 @@ bool MenuState::Holds(Condition condition) const {
       return table;
     case Condition::Plot:
       return plot;
+    case Condition::EditOrPlot:
+      return editable || plot;
     case Condition::Undo:
       return undo;
     case Condition::Redo:
@@ -39,6 +41,7 @@ MenuState UpdateMenuItems(const ActiveChild& active, bool proportionalArrowsOpti
   state.undo = state.editable && active.canUndo;
   state.redo = state.editable && active.canRedo;
   state.proportionalArrowsChecked = proportionalArrowsOption;
+  state.legendChecked = state.plot && active.legendShown;
   if (state.plot) {
     const MapCaptions captions = MapCaptionsFor(active.pointsShown, active.arrowsShown);
     state.observationsMapCaption = captions.observations;

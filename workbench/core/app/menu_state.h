@@ -20,6 +20,8 @@ struct ActiveChild {
   // For a table window: whether its history holds an edit to undo, and one to redo.
   bool canUndo = false;
   bool canRedo = false;
+  // For a plot: whether its legend of groups is shown.
+  bool legendShown = false;
 };
 
 struct MenuState {
@@ -30,6 +32,7 @@ struct MenuState {
   bool undo = false;
   bool redo = false;
   bool proportionalArrowsChecked = true;
+  bool legendChecked = false;  // the active plot shows its legend
   // The captions of the two map commands; empty unless a plot is active (they then stay).
   QString observationsMapCaption;
   QString variablesMapCaption;

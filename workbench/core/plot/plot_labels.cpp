@@ -162,11 +162,18 @@ class PointLabelPlacer {
 
 QList<LabelPlace> PlaceObservationLabels(const QList<QPointF>& points, const QList<QSizeF>& sizes,
                                          double markerSize, const QRectF& bounds,
-                                         const LabelObstacles& obstacles) {
+                                         const LabelObstacles& obstacles,
+                                         const QList<qsizetype>& placedFirst) {
   QList<LabelPlace> places(points.size());
   PointLabelPlacer placer(points, markerSize, bounds, obstacles);
-  for (const qsizetype i : LabelOrder(points, kCrowdingReach))
+  std::vector<bool> placed(points.size(), false);
+  const auto place = [&](qsizetype i) {
+    if (i < 0 || i >= points.size() || placed[i]) return;
+    placed[i] = true;
     if (i < sizes.size() && !sizes[i].isEmpty()) places[i] = placer.Place(i, sizes[i]);
+  };
+  for (const qsizetype i : placedFirst) place(i);
+  for (const qsizetype i : LabelOrder(points, kCrowdingReach)) place(i);
   return places;
 }
 

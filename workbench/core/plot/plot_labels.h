@@ -33,9 +33,11 @@ struct LabelObstacles {
 // place further out in one of sixteen directions whose leader crosses no label (fewer markers
 // crossed are worth a longer leader), else beside its marker over an arrow's shaft, else not
 // at all. A place is free when it lies inside bounds and keeps a pixel away from every label,
-// leader and marker; markers are squares of markerSize pixels.
+// leader and marker; markers are squares of markerSize pixels. The points of placedFirst (the
+// selected ones) are placed before all others, in their order.
 QList<LabelPlace> PlaceObservationLabels(const QList<QPointF>& points, const QList<QSizeF>& sizes,
                                          double markerSize, const QRectF& bounds,
-                                         const LabelObstacles& obstacles);
+                                         const LabelObstacles& obstacles,
+                                         const QList<qsizetype>& placedFirst = {});
 
 }  // namespace brixview::core

@@ -48,7 +48,9 @@ void LayoutPoints(const PlotScene& scene, const TextMetrics& metrics, PlotLayout
     if (!visible.contains(at)) continue;
     positions.append(at);
     sizes.append(point.label.isEmpty() ? QSizeF() : metrics.pointLabel(point.label));
-    layout.points.append({at, point.rgb, {QRectF(), point.label, {}}});
+    const int index = static_cast<int>(&point - scene.Points().data());
+    layout.points.append(
+        {at, point.rgb, {QRectF(), point.label, {}}, index, scene.Selection().Contains(index)});
   }
   layout.markers = MarkerLookFor(positions, scene.PointSize());
   LabelObstacles obstacles;
@@ -56,15 +58,38 @@ void LayoutPoints(const PlotScene& scene, const TextMetrics& metrics, PlotLayout
     obstacles.labels.append(arrow.label.rect);
     if (!arrow.shaft.isNull()) obstacles.lines.append(arrow.shaft);
   }
-  const QList<LabelPlace> places =
-      PlaceObservationLabels(positions, sizes, layout.markers.size, layout.chart, obstacles);
+  if (!layout.legend.box.isEmpty()) obstacles.labels.append(layout.legend.box);
+  // The selected points' labels are placed first, so that they always find room.
+  QList<qsizetype> selected;
+  for (qsizetype i = 0; i < layout.points.size(); ++i)
+    if (layout.points[i].selected) selected.append(i);
+  const QList<LabelPlace> places = PlaceObservationLabels(
+      positions, sizes, layout.markers.size, layout.chart, obstacles, selected);
   for (qsizetype i = 0; i < places.size(); ++i) {
     layout.points[i].label.rect = places[i].rect;
     layout.points[i].label.leader = places[i].leader;
   }
 }
 
+// The legend keeps clear of the points in view.
+void LayoutLegend(const PlotScene& scene, const TextMetrics& metrics, PlotLayout& layout) {
+  if (!scene.LegendShown()) return;
+  QList<QPointF> points;
+  if (scene.ObservationsVisible())
+    for (const PlotPoint& point : scene.Points()) points.append(layout.mapping.ToView(point.at));
+  layout.legend = PlaceLegend(scene.Legend(), metrics.pointLabel, layout.chart, points);
+}
+
 }  // namespace
+
+bool UpdateSelection(PlotLayout& layout, const PointSelection& selection) {
+  for (const PlacedPoint& point : layout.points)
+    if (selection.Contains(point.index) && !point.selected && !point.label.text.isEmpty() &&
+        point.label.rect.isEmpty())
+      return false;
+  for (PlacedPoint& point : layout.points) point.selected = selection.Contains(point.index);
+  return true;
+}
 
 QPointF PlotMapping::ToView(const QPointF& data) const {
   return {area_.left() + (data.x() - ranges_.x.min) / ranges_.x.Width() * area_.width(),
@@ -102,6 +127,7 @@ PlotLayout LayoutPlot(const PlotScene& scene, const QSizeF& view, const TextMetr
   layout.pointSize = scene.PointSize();
   layout.markers = {layout.pointSize, false};
   if (scene.VariablesVisible()) LayoutArrows(scene, metrics, layout);
+  LayoutLegend(scene, metrics, layout);
   if (scene.ObservationsVisible()) LayoutPoints(scene, metrics, layout);
   return layout;
 }

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "workbench/core/plot/marker_look.h"
+#include "workbench/core/plot/plot_legend.h"
 #include "workbench/core/plot/plot_scene.h"
 
 namespace brixview::core {
@@ -54,6 +55,8 @@ struct PlacedPoint {
   QPointF at;
   std::uint32_t rgb = 0;
   PlacedLabel label;
+  int index = -1;  // the scene's point
+  bool selected = false;
 };
 
 struct PlacedArrow {
@@ -73,6 +76,7 @@ struct PlotLayout {
   MarkerLook markers;    // how the markers are drawn: the point size, or smaller on crowded maps
   QList<PlacedPoint> points;  // empty while the observations map is hidden
   QList<PlacedArrow> arrows;  // empty while the variables map is hidden
+  PlacedLegend legend;        // empty box while there is no legend to show
 };
 
 // The space kept between the ranges and the chart's edges, so that points on the edges of
@@ -80,5 +84,10 @@ struct PlotLayout {
 double PlotMargin(int pointSize);
 
 PlotLayout LayoutPlot(const PlotScene& scene, const QSizeF& view, const TextMetrics& metrics);
+
+// Marks the points of the layout that the selection holds, when every newly selected point's
+// label already has its place (labels of selected points are always placed); false, with the
+// layout unchanged, when the labels must be placed again.
+bool UpdateSelection(PlotLayout& layout, const PointSelection& selection);
 
 }  // namespace brixview::core

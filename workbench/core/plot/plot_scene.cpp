@@ -30,6 +30,11 @@ void Widen(AxisRange& range) {
 
 }  // namespace
 
+std::uint32_t GroupColor(int group) {
+  constexpr int count = std::size(kAutomaticPalette);
+  return kAutomaticPalette[group % count];
+}
+
 std::uint32_t PointColor(int code, int index) {
   if (code >= 1 && code <= 16) return ColorOfCode(code).rgb;
   constexpr int count = std::size(kAutomaticPalette);
@@ -45,13 +50,28 @@ PlotScene::PlotScene(const TBrixelOutputFile& output, const QList<int>& colorCod
       variableNames_(variableNames),
       arrowRadius_(options.arrowSize),
       pointSize_(options.pointSize),
-      propArrows_(options.proportionalArrows) {
+      propArrows_(options.proportionalArrows),
+      selection_(output.PointX.size()) {
   BuildPlot();
 }
 
 PlotScene SceneOfRun(const RunResult& run, const PlotOptions& options) {
-  return PlotScene(*run.output, run.colors, run.input.observationNames, run.input.variableNames,
-                   options);
+  PlotScene scene(*run.output, run.colors, run.input.observationNames, run.input.variableNames,
+                  options);
+  if (!run.groups.IsEmpty()) scene.SetGroups(run.groups);
+  return scene;
+}
+
+void PlotScene::SetGroups(const ObservationGroups& groups) {
+  groups_ = groups;
+  legendShown_ = !groups.IsEmpty();
+  BuildPoints();
+}
+
+QList<LegendEntry> PlotScene::Legend() const {
+  QList<LegendEntry> entries;
+  for (int group : groups_.Present()) entries.append({groups_.words[group], GroupColor(group)});
+  return entries;
 }
 
 QString PlotScene::HintText() const {
@@ -101,10 +121,13 @@ void PlotScene::BuildPlot() {
 
 void PlotScene::BuildPoints() {
   points_.clear();
-  for (int i = 0; i < output_.PointX.size() && i < output_.PointY.size(); ++i)
+  for (int i = 0; i < output_.PointX.size() && i < output_.PointY.size(); ++i) {
+    const std::uint32_t rgb = i < groups_.of.size()
+                                  ? GroupColor(groups_.of[i])
+                                  : PointColor(colorCodes_.value(i, kAutomaticColor), i);
     points_.append({QPointF(output_.PointX[i], output_.PointY[i]),
-                    labelsShown_ ? observationNames_.value(i) : QString(),
-                    PointColor(colorCodes_.value(i, kAutomaticColor), i)});
+                    labelsShown_ ? observationNames_.value(i) : QString(), rgb});
+  }
 }
 
 // Each arrow's length is its correlation times the radius (or the radius itself); a negative

@@ -10,6 +10,9 @@
 #include <cstdint>
 
 #include "workbench/core/options.h"
+#include "workbench/core/plot/plot_legend.h"
+#include "workbench/core/plot/plot_selection.h"
+#include "workbench/core/run/colors.h"
 #include "workbench/core/run/output_file.h"
 #include "workbench/core/run/run_driver.h"
 
@@ -18,6 +21,8 @@ namespace brixview::core {
 // The colour of a point: the colour of its code 1..16, or for the automatic colour a colour of
 // a fixed palette chosen by the point's index.
 std::uint32_t PointColor(int code, int index);
+// The colour of group g: the same well-separated colours, in their order.
+std::uint32_t GroupColor(int group);
 
 struct PlotPoint {
   QPointF at;     // data coordinates
@@ -91,6 +96,18 @@ class PlotScene {
   bool VariablesVisible() const { return variablesVisible_; }
   void SetVariablesVisible(bool visible) { variablesVisible_ = visible; }
 
+  // The groups of the points (a "Color" column of words): they colour the points and fill
+  // the legend, which is then shown.
+  void SetGroups(const ObservationGroups& groups);
+  // One entry per group that a point belongs to, in the groups' order.
+  QList<LegendEntry> Legend() const;
+  bool LegendShown() const { return legendShown_; }
+  void SetLegendShown(bool shown) { legendShown_ = shown; }
+
+  // The selected points: drawn highlighted, their labels placed before the others.
+  const PointSelection& Selection() const { return selection_; }
+  PointSelection& Selection() { return selection_; }
+
   const PlotText& Title() const { return title_; }
   void SetTitle(const PlotText& title) { title_ = title; }
   const PlotText& Footer() const { return footer_; }
@@ -112,6 +129,9 @@ class PlotScene {
 
   TBrixelOutputFile output_;
   QList<int> colorCodes_;
+  ObservationGroups groups_;
+  bool legendShown_ = false;
+  PointSelection selection_;
   QStringList observationNames_;
   QStringList variableNames_;
   int arrowRadius_;

@@ -60,6 +60,12 @@ double RectIndex::Cover(const QRectF& rect, qsizetype skip) const {
   return total;
 }
 
+QList<qsizetype> RectIndex::Near(const QRectF& rect) const {
+  QList<qsizetype> ids;
+  ForEachNear(rect, -1, [&](const QRectF& other) { ids.append(&other - rects_.constData()); });
+  return ids;
+}
+
 int RectIndex::Crossed(const QLineF& segment, qsizetype skip) const {
   int count = 0;
   const QRectF span = QRectF(segment.p1(), segment.p2()).normalized();

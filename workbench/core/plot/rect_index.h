@@ -24,6 +24,9 @@ class RectIndex {
   double Cover(const QRectF& rect, qsizetype skip = -1) const;
   // How many of the rectangles held the segment passes through, rectangle skip left out.
   int Crossed(const QLineF& segment, qsizetype skip = -1) const;
+  // The rectangles held in the cells that rect reaches, each once: every rectangle that
+  // meets rect is among them (hit-testing filters them further).
+  QList<qsizetype> Near(const QRectF& rect) const;
 
  private:
   struct CellRange {

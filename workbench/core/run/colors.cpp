@@ -1,6 +1,8 @@
-// Observation colours: the sixteen colour codes and the colour of each analysed observation.
+// Observation colours: the sixteen colour codes, the groups of a column of words, and the
+// colour of each analysed observation.
 #include "workbench/core/run/colors.h"
 
+#include <QHash>
 #include <cmath>
 
 #include "workbench/core/errors.h"
@@ -34,18 +36,71 @@ int ColorCode(const QString& cell) {
   return static_cast<int>(code);
 }
 
+// A word is a cell that is neither empty nor a number.
+bool IsWord(const QString& cell) {
+  double value = 0;
+  return !TrimBlanks(cell).isEmpty() && !TryStrToFloat(cell, value);
+}
+
+[[noreturn]] void Mixed(int row, const QString& cell, bool amongWords) {
+  const QString held = TrimBlanks(cell).isEmpty()
+                           ? QStringLiteral("is empty")
+                           : QStringLiteral("holds '%1'").arg(TrimBlanks(cell));
+  throw EColorMixError(
+      QStringLiteral("Row %1 of the 'Color' column %2 among %3. A 'Color' column holds either "
+                     "colour codes from 1 to 16 or words that name groups of observations.")
+          .arg(row)
+          .arg(held, amongWords ? QStringLiteral("words") : QStringLiteral("colour codes")));
+}
+
+QList<int> CodesOf(const TTableForm& table, int col, const TIntegerList& rows) {
+  QList<int> codes;
+  for (int row : rows) {
+    if (IsWord(table.Cell(col, row))) Mixed(row, table.Cell(col, row), false);
+    codes.append(ColorCode(table.Cell(col, row)));
+  }
+  return codes;
+}
+
+ObservationGroups GroupsOf(const TTableForm& table, int col, const TIntegerList& rows) {
+  ObservationGroups groups;
+  QHash<QString, int> number;
+  for (int row = 1; row <= table.LastRow(); ++row) {
+    const QString word = TrimBlanks(table.Cell(col, row));
+    if (IsWord(word) && !number.contains(word)) {
+      number.insert(word, static_cast<int>(groups.words.size()));
+      groups.words.append(word);
+    }
+  }
+  for (int row : rows) {
+    if (!IsWord(table.Cell(col, row))) Mixed(row, table.Cell(col, row), true);
+    groups.of.append(number.value(TrimBlanks(table.Cell(col, row))));
+  }
+  return groups;
+}
+
 }  // namespace
 
 const ColorEntry& ColorOfCode(int code) {
   return kColors[code - 1];
 }
 
-QList<int> ObservationColors(const TTableForm& table, const TIntegerList& rows) {
+QList<int> ObservationGroups::Present() const {
+  QList<bool> present(words.size(), false);
+  for (int group : of) present[group] = true;
+  QList<int> groups;
+  for (int group = 0; group < present.size(); ++group)
+    if (present[group]) groups.append(group);
+  return groups;
+}
+
+ObservationColoring ObservationColors(const TTableForm& table, const TIntegerList& rows) {
   const int colorCol = table.FindColorCol();
-  QList<int> codes;
-  for (int row : rows)
-    codes.append(colorCol < 0 ? kAutomaticColor : ColorCode(table.Cell(colorCol, row)));
-  return codes;
+  if (colorCol < 0 || rows.isEmpty())
+    return {QList<int>(rows.size(), kAutomaticColor), {}};
+  if (!IsWord(table.Cell(colorCol, rows.first())))
+    return {CodesOf(table, colorCol, rows), {}};
+  return {QList<int>(rows.size(), kAutomaticColor), GroupsOf(table, colorCol, rows)};
 }
 
 }  // namespace brixview::core

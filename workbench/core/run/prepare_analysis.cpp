@@ -79,6 +79,17 @@ void WriteAnalysisInput(const TTableForm& table, const AnalysisInput& input,
   file.WriteFile();
 }
 
+QList<QStringList> AnalysedCells(const TTableForm& table, const AnalysisInput& input) {
+  QList<QStringList> cells;
+  cells.reserve(input.rows.size());
+  for (int row : input.rows) {
+    QStringList line;
+    for (int col : input.columns) line.append(TrimBlanks(table.Cell(col, row)));
+    cells.append(line);
+  }
+  return cells;
+}
+
 AnalysisInput PrepareAnalysis(const TTableForm& table, const QString& basePath) {
   AnalysisInput input = SelectAnalysis(table);
   WriteAnalysisInput(table, input, basePath);

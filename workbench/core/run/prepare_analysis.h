@@ -31,6 +31,10 @@ void CheckPreprocessorLimits(const AnalysisInput& input);
 void WriteAnalysisInput(const TTableForm& table, const AnalysisInput& input,
                         const QString& basePath);
 
+// The texts of the selection's cells, trimmed: one list per analysed row, one text per analysed
+// column.
+QList<QStringList> AnalysedCells(const TTableForm& table, const AnalysisInput& input);
+
 // SelectAnalysis, then WriteAnalysisInput.
 AnalysisInput PrepareAnalysis(const TTableForm& table, const QString& basePath);
 

@@ -69,7 +69,10 @@ RunSession::RunSession(const TTableForm& table, const RunSettings& settings,
     CheckPreprocessorLimits(result_.input);
     WriteAnalysisInput(table, result_.input, base);
     WriteScript(base, result_.input.n, settings.searchHarder);
-    result_.colors = ObservationColors(table, result_.input.rows);
+    ObservationColoring coloring = ObservationColors(table, result_.input.rows);
+    result_.colors = std::move(coloring.codes);
+    result_.groups = std::move(coloring.groups);
+    result_.values = AnalysedCells(table, result_.input);
     DeleteOldOutput(outFile_);
     // The script's folder argument is where the programs write their intermediate files; the
     // drive argument has no meaning here and is passed empty.

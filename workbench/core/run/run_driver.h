@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 
+#include "workbench/core/run/colors.h"
 #include "workbench/core/run/output_file.h"
 #include "workbench/core/run/prepare_analysis.h"
 
@@ -34,7 +35,9 @@ int PipelineTimeLimitSeconds(const SettingsStore& settings);
 struct RunResult {
   std::unique_ptr<TBrixelOutputFile> output;
   QList<int> colors;  // one colour code per analysed observation
+  ObservationGroups groups;  // the groups of a "Color" column of words
   AnalysisInput input;
+  QList<QStringList> values;  // the analysed cells of each observation, as the run read them
 };
 
 // Raises EBrixError unless the table's extent holds three observations and three variables.

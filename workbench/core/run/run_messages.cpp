@@ -34,6 +34,7 @@ QString RunFailureMessage(const std::exception& error, int n) {
         "information about the observations and should be excluded from the analysis - Remove "
         "them and retry.");
   }
+  if (const auto* mix = dynamic_cast<const EColorMixError*>(&error)) return mix->message();
   if (const auto* color = dynamic_cast<const EColorError*>(&error))
     return QStringLiteral("The ") + color->message() +
            QStringLiteral(

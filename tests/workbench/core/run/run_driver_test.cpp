@@ -70,7 +70,7 @@ TEST(RunDriver, ObservationColorsRoundHalvesToEven) {
   const Case cases[] = {
       {"2.5", 2, nullptr},    {"3.5", 4, nullptr},     {" 16 ", 16, nullptr},
       {"1", 1, nullptr},      {"17", 0, "color 17"},   {"0.4", 0, "color 0"},
-      {"-0.4", 0, "color 0"}, {"red", 0, "color red"}, {"", 0, "color "},
+      {"-0.4", 0, "color 0"}, {"", 0, "color "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
@@ -78,16 +78,64 @@ TEST(RunDriver, ObservationColorsRoundHalvesToEven) {
     table->SetColorCol(2);
     table->SetCell(2, 2, QString::fromLatin1(c.cell));
     try {
-      const QList<int> codes = ObservationColors(*table, {2});
-      EXPECT_EQ(codes, QList<int>({c.code}));
+      const ObservationColoring coloring = ObservationColors(*table, {2});
+      EXPECT_EQ(coloring.codes, QList<int>({c.code}));
+      EXPECT_TRUE(coloring.groups.IsEmpty());
     } catch (const EBrixError& error) {
       EXPECT_EQ(error.message(), c.message);
     }
   }
   EXPECT_EQ(ColorOfCode(2).rgb, 0xFF0000u);
   EXPECT_STREQ(ColorOfCode(4).name, "Yellow");
-  EXPECT_EQ(ObservationColors(*MakeTable({"1"}), {1, 2}),
+  EXPECT_EQ(ObservationColors(*MakeTable({"1"}), {1, 2}).codes,
             QList<int>({kAutomaticColor, kAutomaticColor}));
+}
+
+// Words in the "Color" column make groups numbered by first appearance in the whole column;
+// codes and words do not mix.
+TEST(RunDriver, ObservationGroupsFromWords) {
+  struct Case {
+    const char* name;
+    QStringList column;  // rows 1..n
+    TIntegerList rows;   // analysed
+    QStringList words;
+    QList<int> of;
+    QList<int> codes;     // with no groups
+    const char* message;  // of an error
+  };
+  const Case cases[] = {
+      {"words", {"Venetian", "Roman", " Venetian ", "Flemish"}, {1, 2, 3, 4},
+       {"Venetian", "Roman", "Flemish"}, {0, 1, 0, 2}, {}, nullptr},
+      // A word keeps its number when the lines before it are left out of the run.
+      {"words of some lines", {"Venetian", "Roman", "Venetian", "Flemish"}, {2, 4},
+       {"Venetian", "Roman", "Flemish"}, {1, 2}, {}, nullptr},
+      {"words with a code", {"Venetian", "3", "Roman"}, {1, 2, 3}, {}, {}, {},
+       "Row 2 of the 'Color' column holds '3' among words."},
+      {"words with an empty cell", {"Venetian", "Roman", ""}, {1, 3}, {}, {}, {},
+       "Row 3 of the 'Color' column is empty among words."},
+      {"codes with a word", {"2", "2.5", "Roman"}, {1, 2, 3}, {}, {}, {},
+       "Row 3 of the 'Color' column holds 'Roman' among colour codes."},
+      {"a word on a line left out", {"2", "Roman", "16"}, {1, 3}, {}, {}, {2, 16}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto table = MakeTable(QStringList(c.column.size(), "1 x"));
+    for (int row = 1; row <= c.column.size(); ++row) table->SetCell(2, row, c.column[row - 1]);
+    table->SetColorCol(2);
+    try {
+      const ObservationColoring coloring = ObservationColors(*table, c.rows);
+      EXPECT_EQ(c.message, nullptr);
+      EXPECT_EQ(coloring.groups.words, c.words);
+      EXPECT_EQ(coloring.groups.of, c.of);
+      EXPECT_EQ(coloring.codes,
+                c.codes.isEmpty() ? QList<int>(c.rows.size(), kAutomaticColor) : c.codes);
+    } catch (const EColorMixError& error) {
+      ASSERT_NE(c.message, nullptr) << error.message().toStdString();
+      EXPECT_TRUE(error.message().startsWith(QString::fromLatin1(c.message)))
+          << error.message().toStdString();
+      EXPECT_EQ(RunFailureMessage(error, 3), error.message());
+    }
+  }
 }
 
 TEST(RunDriver, FailureMessages) {
