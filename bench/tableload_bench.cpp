@@ -1,5 +1,7 @@
 // Time to load a table file into the table model, for tall and for wide tables of the same
-// number of cells, so that a cost that grows faster than the file's size shows at once.
+// number of cells, so that a cost that grows faster than the file's size shows at once; and to
+// open the workbooks and the statistics file that make_spreadsheet_tables.py writes into the
+// folder named by the first argument (bench_tables by default).
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -39,7 +41,32 @@ void BM_LoadTable(benchmark::State& state) {
   state.SetLabel(std::to_string(bytes.size() / 1024) + " KiB");
 }
 
+QString spreadsheetFolder = QStringLiteral("bench_tables");
+
+// Opens one of the written tables as the table window does (a workbook's first sheet).
+void BM_OpenSpreadsheet(benchmark::State& state, const char* file) {
+  const QString name = spreadsheetFolder + u'/' + QString::fromLatin1(file);
+  if (!QFile::exists(name)) {
+    state.SkipWithError("missing: run bench/make_spreadsheet_tables.py first");
+    return;
+  }
+  brixview::core::TTableForm table;
+  table.SetFileName(name);
+  int cells = 0;
+  for (auto _ : state) {
+    const brixview::core::TableLoadInfo info = table.LoadFromFile();
+    cells = info.lines * info.datums;
+  }
+  state.SetLabel(std::to_string(cells) + " cells, " +
+                 std::to_string(QFile(name).size() / 1024) + " KiB");
+}
+
 }  // namespace
+
+BENCHMARK_CAPTURE(BM_OpenSpreadsheet, xlsx_2000x20, "table.xlsx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenSpreadsheet, sav_2000x20, "table.sav")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenSpreadsheet, ods_100000_cells, "table.ods")
+    ->Unit(benchmark::kMillisecond);
 
 // One million cells, from tall to wide, and a 5,000 × 1,000 table.
 BENCHMARK(BM_LoadTable)
@@ -50,4 +77,10 @@ BENCHMARK(BM_LoadTable)
     ->Args({5000, 1000})
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (argc > 1) spreadsheetFolder = QString::fromLocal8Bit(argv[1]);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

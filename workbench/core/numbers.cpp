@@ -2,6 +2,7 @@
 #include "workbench/core/numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -75,6 +76,16 @@ QString FixedText(double value, int decimals) {
       std::all_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isDigit() || c == u'0'; });
   if (text.startsWith(u'-') && allZero) text.remove(0, 1);
   return text;
+}
+
+QString ShortestText(double value) {
+  char buffer[400];
+  const double magnitude = std::fabs(value);
+  const bool fixed = value == 0 || (magnitude >= 1e-6 && magnitude < 1e16);
+  const std::to_chars_result result =
+      std::to_chars(buffer, buffer + sizeof buffer, value,
+                    fixed ? std::chars_format::fixed : std::chars_format::general);
+  return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
 QString TrimBlanks(const QString& text) {

@@ -19,6 +19,10 @@ int RoundHalfEven(double value);
 // Fixed-point text with the given decimals; a value that rounds to zero has no minus sign.
 QString FixedText(double value, int decimals);
 
+// The shortest text that reads back as the same double: fixed-point for ordinary magnitudes
+// (1000000, 0.1), scientific for very large or small ones; "inf" and "nan" for those.
+QString ShortestText(double value);
+
 // Removes blanks and control characters (everything up to the space character) from both
 // ends, the trimming rule of cell texts.
 QString TrimBlanks(const QString& text);

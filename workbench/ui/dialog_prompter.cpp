@@ -13,6 +13,7 @@
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/options_dialog.h"
 #include "workbench/ui/recovery_dialog.h"
+#include "workbench/ui/sheet_dialog.h"
 #include "workbench/ui/title_footer_dialog.h"
 #include "workbench/ui/value_dialog.h"
 
@@ -103,6 +104,10 @@ QString DialogPrompter::saveFileName(const FileDialogSetup& setup, const QString
   }
   FollowFilterWithSuffix(dialog, setup.defaultSuffix);
   return ChosenFile(dialog);
+}
+
+std::optional<int> DialogPrompter::chooseSheet(const QString& fileName, const QStringList& sheets) {
+  return SheetDialog::ChooseSheet(parent_, fileName, sheets);
 }
 
 bool DialogPrompter::choosePrinter(QPrinter& printer) {

@@ -20,6 +20,7 @@ class DialogPrompter : public Prompter {
   bool offerSaveAs(const QString& message) override;
   QString openFileName(const FileDialogSetup& setup) override;
   QString saveFileName(const FileDialogSetup& setup, const QString& suggestedPath) override;
+  std::optional<int> chooseSheet(const QString& fileName, const QStringList& sheets) override;
   bool choosePrinter(QPrinter& printer) override;
   std::optional<core::OptionsReply> editOptions(const core::PlotOptions& options,
                                                 bool searchHarder) override;

@@ -103,7 +103,12 @@ TableWindow* MainWindow::newTable() {
 TableWindow* MainWindow::openTable(const QString& path) {
   auto table = workbench_.CreateTableWindow(path);
   // Loaded before the window exists, so that a failed load leaves no window behind.
-  const core::TableLoadInfo info = table->LoadFromFile();
+  const core::LoadChoices choices{[this, &path](const QStringList& sheets) {
+    return prompter_.chooseSheet(path, sheets);
+  }};
+  const std::optional<core::TableLoadInfo> loaded = table->LoadFromFile(choices);
+  if (!loaded) return nullptr;  // no sheet chosen
+  const core::TableLoadInfo info = *loaded;
   auto* window = new TableWindow(std::move(table), prompter_);
   addTable(window);
   recentFiles_.Add(path);

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "workbench/core/app/table_commands.h"
@@ -52,6 +53,8 @@ class Prompter {
   // File dialogs: the chosen path, empty when cancelled.
   virtual QString openFileName(const FileDialogSetup& setup) = 0;
   virtual QString saveFileName(const FileDialogSetup& setup, const QString& suggestedPath) = 0;
+  // Which of a workbook's sheets to open (their summaries): its index, nothing when cancelled.
+  virtual std::optional<int> chooseSheet(const QString& fileName, const QStringList& sheets) = 0;
   // The print dialog for the printer; false when cancelled.
   virtual bool choosePrinter(QPrinter& printer) = 0;
   // The options dialog filled with the options: its fields after OK, nothing after Cancel.

@@ -186,10 +186,11 @@ void TableWindow::print() {
 }
 
 core::SaveOutcome TableWindow::saveTable(bool saveAs) {
-  const QString suggested =
-      core::SaveNeedsName(table_->FileName()) ? QString() : table_->FileName();
+  const QString suggested = core::SuggestedSavePath(*table_);
+  FileDialogSetup setup = kSaveTableDialog;
+  setup.title = core::ReadOnlySaveReason(*table_);
   const core::SaveDialogs dialogs{
-      [&] { return prompter_.saveFileName(kSaveTableDialog, suggested); },
+      [&] { return prompter_.saveFileName(setup, suggested); },
       [&](const QString& message) { return prompter_.offerSaveAs(message); }};
   const core::SaveOutcome outcome = core::SaveTable(*table_, saveAs || recovered_, dialogs);
   if (outcome == core::SaveOutcome::Saved) {

@@ -51,4 +51,14 @@ TEST(Numbers, FixedTextHasNoMinusOnZero) {
   for (const Case& c : cases) EXPECT_EQ(FixedText(c.value, c.decimals), c.text) << c.value;
 }
 
+TEST(ShortestText, NumbersReadBackExactly) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{0.1, "0.1"},     {1e6, "1000000"},         {-2.5, "-2.5"},
+               {1.0 / 3, "0.3333333333333333"},             {1e-7, "1e-07"},
+               {1e20, "1e+20"},  {123456789012345.6, "123456789012345.6"}};
+  for (const auto& c : cases) EXPECT_EQ(ShortestText(c.value), c.text) << c.value;
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "workbench/ui/export_dialog.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/options_dialog.h"
+#include "workbench/ui/sheet_dialog.h"
 #include "workbench/ui/title_footer_dialog.h"
 #include "workbench/ui/value_dialog.h"
 
@@ -252,7 +254,7 @@ TEST(DialogPrompter, SaveAsAddsTheChosenFiltersExtensionToANameTypedWithoutOne) 
   }
 }
 
-TEST(DialogPrompter, OpenOffersTablesSeparatedFilesAndAllFiles) {
+TEST(DialogPrompter, OpenOffersEveryKindOfTableAndAllFiles) {
   DialogPrompter prompter;
   QStringList filters;
   WhenModalShown([&](QWidget* dialog) {
@@ -260,8 +262,30 @@ TEST(DialogPrompter, OpenOffersTablesSeparatedFilesAndAllFiles) {
     qobject_cast<QFileDialog*>(dialog)->reject();
   });
   EXPECT_EQ(prompter.openFileName(kOpenTableDialog), "");
-  EXPECT_EQ(filters, (QStringList{"Data Tables (*.tbl)", "Comma or tab separated (*.csv *.tsv)",
-                                  "All files (*)"}));
+  EXPECT_EQ(filters, (QStringList{"All tables (*.tbl *.csv *.tsv *.xlsx *.ods *.sav *.dta)",
+                                  "Data Tables (*.tbl)", "Comma or tab separated (*.csv *.tsv)",
+                                  "Spreadsheets (*.xlsx *.ods)",
+                                  "Statistics data files (*.sav *.dta)", "All files (*)"}));
+}
+
+// The sheet dialog lists the sheets with the first chosen; OK gives the row chosen, Cancel none.
+TEST(DialogPrompter, SheetDialogGivesTheChosenSheet) {
+  DialogPrompter prompter;
+  const QStringList sheets = {"Survey (5 lines, 7 columns)", "Notes (1 lines, 2 columns)"};
+  for (const bool accept : {true, false}) {
+    QStringList shown;
+    WhenModalShown([&](QWidget* widget) {
+      auto* dialog = qobject_cast<SheetDialog*>(widget);
+      ASSERT_NE(dialog, nullptr);
+      for (int i = 0; i < dialog->list()->count(); ++i) shown.append(dialog->list()->item(i)->text());
+      EXPECT_EQ(dialog->list()->currentRow(), 0);
+      dialog->list()->setCurrentRow(1);
+      accept ? dialog->accept() : dialog->reject();
+    });
+    EXPECT_EQ(prompter.chooseSheet("/d/survey.xlsx", sheets),
+              accept ? std::optional<int>(1) : std::nullopt);
+    EXPECT_EQ(shown, sheets);
+  }
 }
 
 }  // namespace

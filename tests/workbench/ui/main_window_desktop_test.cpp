@@ -56,6 +56,34 @@ TEST_F(DesktopTest, OpenReadsASpreadsheetExport) {
   EXPECT_EQ(table.Format().separator, u';');
 }
 
+// A workbook of several sheets asks which one; a cancelled choice opens nothing. A table read
+// from a statistics file opens marked, and Save asks for a comma separated file beside it.
+TEST_F(DesktopTest, WorkbooksAskForASheetAndReadOnlyFilesSaveAsCsv) {
+  WriteBytes(dir.file("survey.xlsx"), TestData("tables/survey.xlsx"));
+  prompter.openNames = {dir.file("survey.xlsx"), dir.file("survey.xlsx")};
+  prompter.sheetReplies = {std::nullopt, 1};
+  Trigger(ActionId::FileOpen);
+  EXPECT_EQ(Captions(), QStringList{"Data - NONAME1"});
+  Trigger(ActionId::FileOpen);
+  ASSERT_EQ(prompter.sheetChoices.size(), 2);
+  EXPECT_EQ(prompter.sheetChoices[1],
+            (QStringList{dir.file("survey.xlsx"), "Survey (5 lines, 7 columns)",
+                         "Notes (1 lines, 2 columns)"}));
+  EXPECT_EQ(window->activeTable()->table().Cell(1, 1), "source");
+
+  WriteBytes(dir.file("survey.sav"), TestData("tables/survey.sav"));
+  prompter.openNames = {dir.file("survey.sav")};
+  Trigger(ActionId::FileOpen);
+  const core::TTableForm& table = window->activeTable()->table();
+  EXPECT_EQ(table.FindNameCol(), 1);
+  EXPECT_EQ(table.Cell(4, 0), core::kMarkOut);
+  prompter.saveNames = {dir.file("survey.csv")};
+  Trigger(ActionId::FileSave);
+  EXPECT_EQ(prompter.saveDialogs, QStringList{core::kDataTablesFilter + "|" + dir.file("survey.csv")});
+  EXPECT_TRUE(ReadBytes(dir.file("survey.csv")).startsWith("name,height,weight,group,"));
+  EXPECT_EQ(window->activeTable()->table().FileName(), dir.file("survey.csv"));
+}
+
 TEST_F(DesktopTest, FilesDroppedFromTheDesktopOpenAsTables) {
   WriteBytes(dir.file("a.tbl"), "1 2 3\n4 5 6\n");
   WriteBytes(dir.file("b.tsv"), "x\ty\n1\t2\n");

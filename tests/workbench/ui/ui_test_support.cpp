@@ -77,6 +77,11 @@ core::RecoveryChoice FakePrompter::chooseRecovery(const QList<QStringList>& entr
   return Next(recoveryReplies, "recovery dialog").value_or(core::RecoveryChoice::Later);
 }
 
+std::optional<int> FakePrompter::chooseSheet(const QString& fileName, const QStringList& sheets) {
+  sheetChoices.append(QStringList(fileName) + sheets);
+  return Next(sheetReplies, "sheet dialog").value_or(std::nullopt);
+}
+
 void WhenModalShown(std::function<void(QWidget* dialog)> answer) {
   // Polls, because the dialog appears only once the caller has entered its event loop.
   auto* timer = new QTimer(qApp);

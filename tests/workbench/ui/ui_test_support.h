@@ -40,6 +40,7 @@ class FakePrompter : public Prompter {
   bool offerSaveAs(const QString& message) override;
   QString openFileName(const FileDialogSetup& setup) override;
   QString saveFileName(const FileDialogSetup& setup, const QString& suggestedPath) override;
+  std::optional<int> chooseSheet(const QString& fileName, const QStringList& sheets) override;
   bool choosePrinter(QPrinter& printer) override;
   std::optional<core::OptionsReply> editOptions(const core::PlotOptions& options,
                                                 bool searchHarder) override;
@@ -59,6 +60,7 @@ class FakePrompter : public Prompter {
   QList<std::optional<TitleFooter>> titleFooterReplies;
   QList<std::optional<ExportChoice>> exportReplies;
   QList<core::RecoveryChoice> recoveryReplies;
+  QList<std::optional<int>> sheetReplies;
 
   // What the windows showed.
   QStringList errors;
@@ -71,6 +73,7 @@ class FakePrompter : public Prompter {
   QList<TitleFooter> titleFooters;    // what each title and footer dialog was filled with
   QList<ExportChoice> exportChoices;  // what each export dialog was filled with
   QList<QList<QStringList>> recoveryLists;  // what each recovery dialog listed
+  QList<QStringList> sheetChoices;    // of each sheet dialog: the file name, then the sheets
   int printDialogs = 0;
   int aboutBoxes = 0;
 };

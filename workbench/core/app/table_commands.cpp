@@ -1,6 +1,9 @@
 // The decisions of the main window's table commands.
 #include "workbench/core/app/table_commands.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "workbench/core/app/window_texts.h"
 #include "workbench/core/errors.h"
 #include "workbench/core/integers.h"
@@ -12,9 +15,23 @@ bool SaveNeedsName(const QString& fileName) {
   return fileName.startsWith(QStringLiteral("NONAME"));
 }
 
+QString ReadOnlySaveReason(const TTableForm& table) {
+  if (!table.ReadOnlyFile() || SaveNeedsName(table.FileName())) return {};
+  return QStringLiteral("Save As - %1 is read but never written: save the table as a comma "
+                        "separated file")
+      .arg(QFileInfo(table.FileName()).fileName());
+}
+
+QString SuggestedSavePath(const TTableForm& table) {
+  if (SaveNeedsName(table.FileName())) return {};
+  if (!table.ReadOnlyFile()) return table.FileName();
+  const QFileInfo file(table.FileName());
+  return file.dir().filePath(file.completeBaseName() + QStringLiteral(".csv"));
+}
+
 SaveOutcome SaveTable(TTableForm& table, bool saveAs, const SaveDialogs& dialogs) {
   const QString oldName = table.FileName();
-  if (saveAs || SaveNeedsName(oldName)) {
+  if (saveAs || SaveNeedsName(oldName) || table.ReadOnlyFile()) {
     const QString chosen = dialogs.chooseName();
     if (chosen.isEmpty()) return SaveOutcome::Cancelled;
     table.SetFileName(chosen);

@@ -15,6 +15,14 @@ class TTableForm;
 // Save acts as Save As while the table's name starts with "NONAME" (it was never saved).
 bool SaveNeedsName(const QString& fileName);
 
+// Why Save asks for a name for a table read from a workbook or a statistics file (which are
+// read, never written): the save dialog's title. Empty for the other tables.
+QString ReadOnlySaveReason(const TTableForm& table);
+
+// The path that the save dialog starts with: none for a table never saved, the table's own
+// path otherwise, with ".csv" in place of the extension of a file that cannot be written.
+QString SuggestedSavePath(const TTableForm& table);
+
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
 // What saving asks of the user.
@@ -25,7 +33,8 @@ struct SaveDialogs {
   std::function<bool(const QString& message)> offerSaveAs;
 };
 
-// Saves the table, asking for a name when asked to (Save As) or when it has none yet. A failed
+// Saves the table, asking for a name when asked to (Save As), when it has none yet, or when its
+// file is of a kind that is only read. A failed
 // save keeps the table modified and its old name, and offers Save As; declining, or cancelling
 // that Save As, gives Failed.
 SaveOutcome SaveTable(TTableForm& table, bool saveAs, const SaveDialogs& dialogs);

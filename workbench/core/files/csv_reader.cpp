@@ -1,5 +1,5 @@
 // Reading comma, semicolon or tab separated tables: records and quoted fields, the separator
-// detected from the first lines, decimal commas, and the name line and column.
+// detected from the first lines, decimal commas, and the table's layout.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,10 +25,7 @@ struct CsvFault {
 }
 
 EBrixError ReadError(const CsvFault& fault, const QString& fileName) {
-  if (fileName.isEmpty())
-    return EBrixError(QStringLiteral("Cannot read the table: %1.").arg(fault.why));
-  return EBrixError(QStringLiteral("Cannot read the table %1: %2.")
-                        .arg(QDir::toNativeSeparators(fileName), fault.why));
+  return TableReadFailure(fileName, fault.why);
 }
 
 [[noreturn]] void FailAtLine(int line, const QString& what) {
@@ -198,45 +195,6 @@ QChar DetectSeparator(const QString& text) {
   return even.value_or(widest);
 }
 
-// Empty cells are missing values: a run of cells is numeric when it holds a number and no
-// other text.
-struct NumericRun {
-  bool number = false;
-  bool text = false;
-
-  void Add(const QString& cell) {
-    if (TrimBlanks(cell).isEmpty()) return;
-    (IsNumber(cell) ? number : text) = true;
-  }
-  bool Numeric() const { return number && !text; }
-};
-
-bool IsName(const QString& cell) {
-  return !TrimBlanks(cell).isEmpty() && !IsNumber(cell);
-}
-
-// The first line names the variables when one of its cells is a name above numbers only.
-bool FirstLineHoldsNames(const QList<QStringList>& lines, int datums) {
-  for (int c = 0; c < datums; ++c) {
-    if (!IsName(lines[0][c])) continue;
-    NumericRun below;
-    for (qsizetype r = 1; r < lines.size() && !below.text; ++r) below.Add(lines[r][c]);
-    if (below.Numeric()) return true;
-  }
-  return false;
-}
-
-// The first column names the observations when one of its cells is a name beside numbers only.
-bool FirstColumnHoldsNames(const QList<QStringList>& lines, int datums) {
-  for (const QStringList& line : lines) {
-    if (!IsName(line[0])) continue;
-    NumericRun beside;
-    for (int c = 1; c < datums && !beside.text; ++c) beside.Add(line[c]);
-    if (beside.Numeric()) return true;
-  }
-  return false;
-}
-
 QString FieldCount(qsizetype n) {
   return n == 1 ? QStringLiteral("1 field") : QStringLiteral("%1 fields").arg(n);
 }
@@ -266,8 +224,7 @@ CsvContent ParseRecords(const QString& text) {
     csv.table.lines.append(fields);
   }
   if (csv.table.lines.isEmpty()) FailRead(QStringLiteral("the file holds no data line"));
-  csv.nameRow = FirstLineHoldsNames(csv.table.lines, csv.table.datums);
-  csv.nameCol = FirstColumnHoldsNames(csv.table.lines, csv.table.datums);
+  csv.layout = RecogniseLayout(csv.table);
   return csv;
 }
 

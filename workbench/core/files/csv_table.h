@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "workbench/core/files/table_file.h"
+#include "workbench/core/files/table_layout.h"
 
 namespace brixview::core {
 
@@ -25,8 +26,7 @@ inline constexpr char16_t kCsvSeparators[] = u"\t;,";
 struct CsvContent {
   TableFileContent table;  // every line has table.datums cells
   QChar separator;         // ',', ';' or '\t'
-  bool nameRow = false;    // the first line holds the variable names
-  bool nameCol = false;    // the first column holds the observation names
+  TableLayout layout;      // names and word columns, as RecogniseLayout finds them
 };
 
 // Decodes a file's bytes: UTF-16 or UTF-32 when a byte-order mark says so, else UTF-8 (its

@@ -31,6 +31,12 @@ QString ReadErrorText(const ETableReadError& error) {
   return error.message() + QStringLiteral("\n\n") + file + detail + u'.';
 }
 
+EBrixError TableReadFailure(const QString& fileName, const QString& why) {
+  if (fileName.isEmpty()) return EBrixError(QStringLiteral("Cannot read the table: %1.").arg(why));
+  return EBrixError(QStringLiteral("Cannot read the table %1: %2.")
+                        .arg(QDir::toNativeSeparators(fileName), why));
+}
+
 QString ByteCount(qint64 bytes) {
   return bytes % (1 << 20) == 0 ? QStringLiteral("%1 MiB").arg(bytes >> 20)
                                 : QStringLiteral("%1 bytes").arg(bytes);

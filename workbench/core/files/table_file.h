@@ -53,6 +53,10 @@ class ETableReadError : public EBrixError {
 // own, so that among several files opened at once the box says which one failed.
 QString ReadErrorText(const ETableReadError& error);
 
+// The failure to read a table of any other kind than a table file: "Cannot read the table "
+// + the file's name (none when empty) + ": " + why + ".".
+EBrixError TableReadFailure(const QString& fileName, const QString& why);
+
 // The bytes of a table file. Only a regular file is read (a FIFO or a device is refused before
 // it is opened, and the file is opened without blocking), within the limits; raises
 // ETableReadError.

@@ -13,6 +13,25 @@ TableFormat FormatForFileName(const QString& name, TableFormat current) {
   return {};
 }
 
+TableFileKind KindOfFileName(const QString& name) {
+  const QString suffix = QFileInfo(name).suffix().toLower();
+  if (suffix == u"csv" || suffix == u"tsv") return TableFileKind::Separated;
+  if (suffix == u"xlsx") return TableFileKind::Xlsx;
+  if (suffix == u"ods") return TableFileKind::Ods;
+  if (suffix == u"sav") return TableFileKind::Sav;
+  if (suffix == u"dta") return TableFileKind::Dta;
+  return TableFileKind::TableFile;
+}
+
+bool IsReadOnlyKind(TableFileKind kind) {
+  return kind != TableFileKind::TableFile && kind != TableFileKind::Separated;
+}
+
+bool HasTableExtension(const QString& name) {
+  const QString suffix = QFileInfo(name).suffix().toLower();
+  return suffix == u"tbl" || KindOfFileName(name) != TableFileKind::TableFile;
+}
+
 QString FilterForName(const QStringList& filters, const QString& fileName) {
   static const QRegularExpression patternList(QStringLiteral(R"(\(([^)]*)\))"));
   const QString name = QFileInfo(fileName).fileName();

@@ -9,6 +9,8 @@
 #include "workbench/core/errors.h"
 #include "workbench/core/files/file_names.h"
 #include "workbench/core/files/table_file.h"
+#include "workbench/core/files/table_format.h"
+#include "workbench/core/run/fit_reports.h"
 #include "workbench/core/run/reports.h"
 #include "workbench/core/run/workbench.h"
 
@@ -36,13 +38,15 @@ bool IsBatchDirectory(const QString& directory) {
 namespace {
 
 bool IsTableName(const QByteArray& name) {
-  return name.size() > 4 && name.right(4).toLower() == ".tbl";
+  return HasTableExtension(QString::fromLatin1(name));
 }
 
-// The entries of the directory named like tables (*.tbl, in any case), except directories,
+// The entries of the directory named like tables (*.tbl, *.csv, *.tsv, *.xlsx, *.ods, *.sav,
+// *.dta, in any case), except directories,
 // sorted by name so that runs are reproducible. The names are read as bytes, so that a name
 // that is not valid UTF-8 is found too (and kept byte for byte); FIFOs, devices and sockets
-// are listed, so that the batch says why it skips them.
+// are listed, so that the batch says why it skips them. The map's CSV file that an earlier
+// batch wrote beside a table (name.tbl.map.csv) is an output, not a table, and is left out.
 QStringList TableFiles(const QString& directory) {
   QList<QByteArray> names;
   if (DIR* dir = opendir(NativePath(directory).constData())) {
@@ -53,8 +57,14 @@ QStringList TableFiles(const QString& directory) {
     closedir(dir);
   }
   std::sort(names.begin(), names.end());
+  const QByteArray mapCsv(kMapCsvSuffix);
+  const auto isMapOfTable = [&](const QByteArray& name) {
+    return name.endsWith(mapCsv) &&
+           std::binary_search(names.begin(), names.end(), name.chopped(mapCsv.size()));
+  };
   QStringList files;
-  for (const QByteArray& name : names) files.append(PathFromNative(name));
+  for (const QByteArray& name : names)
+    if (!isMapOfTable(name)) files.append(PathFromNative(name));
   return files;
 }
 
@@ -68,7 +78,9 @@ QString BatchMessage(const EBrixError& error) {
 void AnalyseTable(const QString& path, Workbench& workbench, PipelineLauncher& launcher,
                   const ExtraExport& extraExport) {
   const auto table = workbench.CreateTableWindow(path);
-  table->LoadFromFile();
+  // Recognised as when a window opens it, and a table file too: its names reach the outputs
+  // and its columns of words stay out of the analysis.
+  table->LoadFromFile(LoadChoices{{}, true});
   const Plot plot = workbench.Run(*table, launcher);
   if (extraExport) extraExport(plot, path);
   ExportMachineReadable(plot.result, path);

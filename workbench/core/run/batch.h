@@ -38,8 +38,10 @@ struct BatchOutcome {
   int failed = 0;
 };
 
-// Analyses every *.tbl file of the directory (the name's case and bytes as they are) in name
-// order and writes name.tbl.obs, .var, .coa and .map.csv beside each; a failing table's message goes to
+// Analyses every table of the directory (*.tbl, *.csv, *.tsv, *.xlsx, *.ods, *.sav, *.dta; the
+// name's case and bytes as they are) in name order, its name line, name column and word
+// columns recognised (a workbook's first sheet with cells), and writes name.tbl.obs, .var, .coa
+// and .map.csv (name.sav.obs ...) beside each; a failing table's message goes to
 // errors, prefixed with its path, and the next table follows. An entry so named that is not a
 // regular file (a FIFO, a device) fails with its reason without being opened; a directory so
 // named is passed over.

@@ -63,7 +63,7 @@ QStringList MapCsvLines(const RunResult& run) {
 }
 
 void SaveMapCsv(const RunResult& run, const QString& prefix) {
-  WriteCrLfFile(prefix + QStringLiteral(".map.csv"), MapCsvLines(run));
+  WriteCrLfFile(prefix + QLatin1String(kMapCsvSuffix), MapCsvLines(run));
 }
 
 QStringList WorstFitReport(const RunResult& run) {

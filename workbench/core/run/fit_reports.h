@@ -17,6 +17,9 @@ struct RunResult;
 // correlation with four). Fields are quoted where a CSV reader needs it.
 QStringList MapCsvLines(const RunResult& run);
 
+// The suffix of the map's CSV file, after the prefix (the table's path in the batch modes).
+inline constexpr char kMapCsvSuffix[] = ".map.csv";
+
 // Writes prefix + ".map.csv" in UTF-8, lines ended by CR LF.
 void SaveMapCsv(const RunResult& run, const QString& prefix);
 

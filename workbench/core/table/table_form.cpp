@@ -55,14 +55,31 @@ auto WithinMemory(Step step) {
 
 }  // namespace
 
-TableLoadInfo TTableForm::LoadFromFile() {
+std::optional<TableLoadInfo> TTableForm::LoadFromFile(const LoadChoices& choices) {
   try {
-    if (format_.IsSeparated()) return WithinMemory([&] { return LoadCsvFile(); });
-    return WithinMemory([&] { return Load(ParseTableBytes(ReadTableFile(fileName_))); });
+    return WithinMemory([&]() -> std::optional<TableLoadInfo> {
+      switch (KindOfFileName(fileName_)) {
+        case TableFileKind::Xlsx:
+        case TableFileKind::Ods:
+          return LoadWorkbook(choices);
+        case TableFileKind::Sav:
+        case TableFileKind::Dta:
+          return LoadStatistics();
+        case TableFileKind::Separated:
+          return LoadCsvFile();
+        case TableFileKind::TableFile:
+          break;
+      }
+      return LoadTableFile(choices.recogniseTableFile);
+    });
   } catch (ETableReadError& error) {
     error.setFileName(fileName_);
     throw;
   }
+}
+
+TableLoadInfo TTableForm::LoadFromFile() {
+  return *LoadFromFile(LoadChoices{});
 }
 
 TableLoadInfo TTableForm::LoadFromText(const QString& text) {
@@ -72,8 +89,7 @@ TableLoadInfo TTableForm::LoadFromText(const QString& text) {
 TableLoadInfo TTableForm::LoadCsvFile() {
   CsvContent csv = ReadCsvFile(fileName_);
   const TableLoadInfo info = Load(std::move(csv.table));
-  if (csv.nameRow) SetNameRow(1);
-  if (csv.nameCol) SetNameCol(1);
+  MarkLayout(csv.layout);
   format_.separator = csv.separator;
   return info;
 }
@@ -123,6 +139,11 @@ void TTableForm::SaveToFile() {
 }
 
 QByteArray TTableForm::FileBytes() const {
+  if (ReadOnlyFile())
+    throw EBrixError(QStringLiteral("A table cannot be saved as %1: workbooks and statistics "
+                                    "files are read but never written. Save it as a table file "
+                                    "(.tbl) or a comma or tab separated file (.csv, .tsv).")
+                         .arg(fileName_));
   if (format_.IsSeparated()) return CsvText(*this, format_.separator).toUtf8();
   CheckStorable();
   QString text;

@@ -4,12 +4,15 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 #include "workbench/core/files/table_format.h"
 
 namespace brixview::core {
 
 struct TableFileContent;
+struct TableLayout;
 
 inline const QString kMarkIn = QStringLiteral("In");
 inline const QString kMarkOut = QStringLiteral("Out");
@@ -20,6 +23,16 @@ inline const QString kMarkColor = QStringLiteral("Color");
 struct TableLoadInfo {
   int lines = 0;
   int datums = 0;
+};
+
+// What a load decides with its caller.
+struct LoadChoices {
+  // Picks one of the summaries of a workbook's sheets that hold cells (SheetSummary), asked
+  // only when there are several: its index, or nothing to cancel the load. Unset: the first.
+  std::function<std::optional<int>(const QStringList& sheets)> chooseSheet;
+  // Whether a table file's name line, name column and word columns are marked as for the other
+  // kinds (the batch does so); otherwise every mark of a table file is "In".
+  bool recogniseTableFile = false;
 };
 
 // The status bar text after opening a table file.
@@ -65,9 +78,16 @@ class TTableForm {
   // separator it found, so that Save keeps the file's dialect.
   TableFormat Format() const { return format_; }
   void SetFormat(TableFormat format) { format_ = format; }
-  // Replaces the grid with the table of the file FileName; on a failure (ETableReadError, also
-  // when the memory runs out) the grid stays as it was.
+  // Replaces the grid with the table of the file FileName, read as its kind; on a failure
+  // (EBrixError, also when the memory runs out) the grid stays as it was. Every kind but a
+  // table file gets its layout marked (RecogniseLayout): the name line and column "Name",
+  // the columns of words "Out". Nothing when the sheet choice was cancelled.
+  std::optional<TableLoadInfo> LoadFromFile(const LoadChoices& choices);
+  // The same with the first sheet of a workbook.
   TableLoadInfo LoadFromFile();
+  // Whether the table's file is of a kind that is read but never written (a workbook or a
+  // statistics file): saving needs another name.
+  bool ReadOnlyFile() const { return IsReadOnlyKind(KindOfFileName(fileName_)); }
   // Replaces the grid with the table of a file's text, as LoadFromFile does.
   TableLoadInfo LoadFromText(const QString& text);
   // The comment lines of the table file the table came from, in their order; a table file
@@ -114,6 +134,10 @@ class TTableForm {
   void CheckStorable() const;
   QByteArray FileBytes() const;
   TableLoadInfo LoadCsvFile();
+  std::optional<TableLoadInfo> LoadWorkbook(const LoadChoices& choices);
+  TableLoadInfo LoadStatistics();
+  TableLoadInfo LoadTableFile(bool recognise);
+  void MarkLayout(const TableLayout& layout);
   int FindLastColMark(const QString& mark) const;
   void ReplaceColMark(const QString& mark, int col);
 

@@ -43,6 +43,56 @@ struct ScriptedDialogs {
   }
 };
 
+// A table read from a workbook or a statistics file is saved under a new name, a comma
+// separated file beside it by default; the dialog's title says why. Other tables keep theirs.
+TEST(TableCommands, ReadOnlyKindsSaveAsACommaSeparatedFile) {
+  const struct {
+    const char* name;
+    const char* suggested;
+    const char* reason;
+  } cases[] = {
+      {"/d/survey.SAV", "/d/survey.csv",
+       "Save As - survey.SAV is read but never written: save the table as a comma separated file"},
+      {"/d/book.v2.xlsx", "/d/book.v2.csv",
+       "Save As - book.v2.xlsx is read but never written: save the table as a comma separated "
+       "file"},
+      {"/d/a.ods", "/d/a.csv",
+       "Save As - a.ods is read but never written: save the table as a comma separated file"},
+      {"/d/t.tbl", "/d/t.tbl", ""},
+      {"/d/t.tsv", "/d/t.tsv", ""},
+      {"NONAME2", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTableForm table;
+    table.SetFileName(c.name);
+    EXPECT_EQ(SuggestedSavePath(table), c.suggested);
+    EXPECT_EQ(ReadOnlySaveReason(table), c.reason);
+    // The save dialog starts on the separated files' filter.
+    if (QString(c.suggested).endsWith(".csv"))
+      EXPECT_EQ(FilterForName({kDataTablesFilter, kSeparatedFilter}, c.suggested),
+                kSeparatedFilter);
+  }
+
+  ScratchDir dir;
+  WriteBytes(dir.file("s.dta"), TestData("tables/survey.dta"));
+  TTableForm table;
+  table.SetFileName(dir.file("s.dta"));
+  table.LoadFromFile();
+  const QByteArray original = ReadBytes(dir.file("s.dta"));
+  // Save asks for a name even though the table has one; cancelled, nothing is written.
+  ScriptedDialogs cancelled;
+  EXPECT_EQ(SaveTable(table, false, cancelled.dialogs()), SaveOutcome::Cancelled);
+  // A name of a kind that cannot be written is refused, and Save As offered again.
+  ScriptedDialogs dialogs{{dir.file("copy.xlsx"), dir.file("copy.csv")}, {true}};
+  EXPECT_EQ(SaveTable(table, false, dialogs.dialogs()), SaveOutcome::Saved);
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].startsWith("A table cannot be saved as " + dir.file("copy.xlsx")));
+  EXPECT_FALSE(QFileInfo::exists(dir.file("copy.xlsx")));
+  EXPECT_TRUE(ReadBytes(dir.file("copy.csv")).startsWith("name,height,weight,group,"));
+  EXPECT_EQ(ReadBytes(dir.file("s.dta")), original);
+}
+
 TEST(TableCommands, SaveWritesAChosenNameOrKeepsTheTableUnsaved) {
   ScratchDir dir;
   auto table = MakeTable({"1 2"});
@@ -254,7 +304,9 @@ TEST(StartRequest, ExistingFilesOpenAndAMissingOneIsAnUnknownOption) {
 TEST(FileDialogFilters, SaveAsFiltersAndTheirExtensions) {
   const QStringList save = {kDataTablesFilter, kSeparatedFilter, "All File (*)"};
   EXPECT_EQ(kTableFileFilters.split(";;"),
-            (QStringList{"Data Tables (*.tbl)", "Comma or tab separated (*.csv *.tsv)",
+            (QStringList{"All tables (*.tbl *.csv *.tsv *.xlsx *.ods *.sav *.dta)",
+                         "Data Tables (*.tbl)", "Comma or tab separated (*.csv *.tsv)",
+                         "Spreadsheets (*.xlsx *.ods)", "Statistics data files (*.sav *.dta)",
                          "All files (*)"}));
   struct Case {
     const char* fileName;

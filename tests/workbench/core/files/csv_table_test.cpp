@@ -114,6 +114,12 @@ TEST(CsvTable, ReadsFieldsSeparatorsAndNames) {
        true},
       {"blanks after a closing quote", "\"a\" ,b\n", {{"a", "b"}}, u','},
       {"a single column", "x\n1\n", {{"x"}, {"1"}}, u',', true},
+      {"names beside a column of group words",
+       "alice,north,1\nbob,south,2\n",
+       {{"alice", "north", "1"}, {"bob", "south", "2"}},
+       u',',
+       false,
+       true},
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -121,8 +127,8 @@ TEST(CsvTable, ReadsFieldsSeparatorsAndNames) {
     EXPECT_EQ(csv.table.lines, c.lines);
     EXPECT_EQ(csv.table.datums, c.lines.first().size());
     EXPECT_EQ(csv.separator, c.separator);
-    EXPECT_EQ(csv.nameRow, c.nameRow);
-    EXPECT_EQ(csv.nameCol, c.nameCol);
+    EXPECT_EQ(csv.layout.nameRow, c.nameRow);
+    EXPECT_EQ(csv.layout.nameCol, c.nameCol ? 0 : -1);
   }
 }
 

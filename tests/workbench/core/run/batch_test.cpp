@@ -11,6 +11,7 @@
 #include <thread>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 #include "workbench/core/run/batch.h"
@@ -86,6 +87,40 @@ TEST_F(BatchTest, AnalysesEveryTableAndGoesOnAfterAFailure) {
   }
   EXPECT_FALSE(QFile::exists(tables() + "/a.tbl.obs"));
   EXPECT_EQ(workbench.PlotCount(), 2);
+}
+
+// A directory of every kind: each is analysed with its names and without its word columns,
+// a bad file fails alone with its reason, and other files are left alone.
+TEST_F(BatchTest, AnalysesEveryKindOfTableWithItsNames) {
+  const QStringList twins = {"survey.csv", "survey.xlsx", "survey.ods", "survey.sav",
+                             "survey.dta"};
+  for (const QString& twin : twins) AddTable(twin, TestData("tables/" + twin));
+  AddTable("named.TBL", "Name x y z kind\nA 1 2 3 big\nB 4 5 6 small\nC 7 8 1 big\n");
+  AddTable("plain.tbl", "1 2 3\n4 5 6\n7 8 9\n");
+  AddTable("broken.sav", "name,x\nA,1\n");
+  AddTable("notes.txt", "not a table");
+  QHash<QString, QStringList> names;
+  const ExtraExport recordNames = [&names](const Plot& plot, const QString& prefix) {
+    names[QFileInfo(prefix).fileName()] =
+        plot.result.input.observationNames + plot.result.input.variableNames;
+  };
+  FakeLauncher launcher;
+  const BatchOutcome outcome = RunBatch(tables(), workbench, launcher, errorStream, recordNames);
+  EXPECT_EQ(outcome.tables, 8);
+  EXPECT_EQ(outcome.failed, 1);
+  EXPECT_EQ(errors, tables() + "/broken.sav: Cannot read the table " + tables() +
+                        "/broken.sav: the file is not a .sav data file.\n");
+  const QStringList survey = {"ann",    "bob",    "cy",     "dee",    "height",
+                              "weight", "joined", "member", "height_plus"};
+  for (const QString& twin : twins) {
+    EXPECT_EQ(names.value(twin), survey) << twin.toStdString();
+    for (const char* extension : {".obs", ".var", ".coa"})
+      EXPECT_TRUE(QFile::exists(tables() + "/" + twin + extension)) << twin.toStdString();
+  }
+  EXPECT_EQ(names.value("named.TBL"), QStringList({"A", "B", "C", "x", "y", "z"}));
+  // A table of numbers only is analysed as it always was: every line and column, no names.
+  EXPECT_EQ(names.value("plain.tbl"), QStringList({"1", "2", "3", "1", "2", "3"}));
+  EXPECT_FALSE(QFile::exists(tables() + "/broken.sav.obs"));
 }
 
 // Opens the FIFO's writing end after a while, so that a reader that blocked on it goes on

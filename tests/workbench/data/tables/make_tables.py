@@ -1,0 +1,189 @@
+#!/usr/bin/python3
+"""Writes the workbook and statistics-file twins of survey.csv, and the odd workbooks that
+the reader tests refuse. Run with Debian's python3 (python3-openpyxl, python3-odf) and the
+readstat command (package readstat) from this folder; the files it writes are kept in the
+repository, so the tests need none of these tools."""
+import csv
+import datetime
+import json
+import os
+import re
+import subprocess
+import tempfile
+import zipfile
+
+import openpyxl
+from odf.opendocument import OpenDocumentSpreadsheet
+from odf.table import Table, TableCell, TableRow
+from odf.text import P
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ORIGIN = datetime.datetime(1899, 12, 30)
+
+# The table every twin holds: a name line, names, numbers, a column of group words with a
+# missing value, a date (as its serial number), a flag and a computed column.
+with open(os.path.join(HERE, "survey.csv"), newline="") as f:
+    ROWS = list(csv.reader(f))
+HEADER, DATA = ROWS[0], ROWS[1:]
+GROUPS = {"north": 1, "south": 2}
+
+
+def number(text):
+    value = float(text)
+    return int(value) if value.is_integer() else value
+
+
+def write_xlsx(path):
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "Survey"
+    sheet.append(HEADER)
+    formulas = {}
+    for r, row in enumerate(DATA, start=2):
+        name, height, weight, group, joined, member, plus = row
+        sheet.append([name, number(height), number(weight), group or None,
+                      ORIGIN + datetime.timedelta(days=float(joined)), member == "1",
+                      "=B%d+1" % r])
+        formulas["B%d+1" % r] = plus
+    notes = book.create_sheet("Notes")
+    notes.append(["source", "made up"])
+    book.create_sheet("Empty")
+    book.save(path)
+    add_cached_results(path, formulas)
+
+
+INLINE = re.compile(r'(<c r="\w+"[^>]*?) t="inlineStr"><is><t[^>]*>(.*?)</t></is></c>')
+
+
+def add_cached_results(path, formulas):
+    """Gives each formula the cached result a spreadsheet program would have stored, and keeps
+    the text in a shared strings part as spreadsheet programs do. The relationships keep the
+    absolute part names that this writer gives them."""
+    with zipfile.ZipFile(path) as source:
+        entries = [(info, source.read(info)) for info in source.infolist()]
+    strings = []
+
+    def shared(match):
+        strings.append(match.group(2))
+        return '%s t="s"><v>%d</v></c>' % (match.group(1), len(strings) - 1)
+
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as target:
+        for info, data in entries:
+            text = data.decode()
+            if info.filename.startswith("xl/worksheets/sheet"):
+                text = INLINE.sub(shared, text)
+                for formula, result in formulas.items():
+                    text = re.sub(r"<f>%s</f>(<v\s*/>|<v></v>)?" % re.escape(formula),
+                                  "<f>%s</f><v>%s</v>" % (formula, result), text)
+            elif info.filename == "xl/_rels/workbook.xml.rels":
+                text = text.replace("</Relationships>", '<Relationship Type="http://schemas.'
+                                    'openxmlformats.org/officeDocument/2006/relationships/'
+                                    'sharedStrings" Target="/xl/sharedStrings.xml" Id="rIdS"/>'
+                                    "</Relationships>")
+            elif info.filename == "[Content_Types].xml":
+                text = text.replace("</Types>", '<Override PartName="/xl/sharedStrings.xml" '
+                                    'ContentType="application/vnd.openxmlformats-officedocument.'
+                                    'spreadsheetml.sharedStrings+xml"/></Types>')
+            target.writestr(info, text.encode())
+        items = "".join("<si><t>%s</t></si>" % t for t in strings)
+        target.writestr("xl/sharedStrings.xml",
+                        '<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
+                        'count="%d" uniqueCount="%d">%s</sst>' % (len(strings), len(strings), items))
+
+
+def ods_cell(value, kind):
+    if kind == "string":
+        cell = TableCell(valuetype="string")
+        cell.addElement(P(text=value))
+    elif kind == "empty":
+        cell = TableCell()
+    elif kind == "date":
+        day = ORIGIN + datetime.timedelta(days=float(value))
+        cell = TableCell(valuetype="date", datevalue=day.isoformat())
+    elif kind == "boolean":
+        cell = TableCell(valuetype="boolean", booleanvalue="true" if value == "1" else "false")
+    else:
+        cell = TableCell(valuetype="float", value=value)
+    return cell
+
+
+def write_ods(path):
+    doc = OpenDocumentSpreadsheet()
+    survey = Table(name="Survey")
+    header = TableRow()
+    for title in HEADER:
+        header.addElement(ods_cell(title, "string"))
+    survey.addElement(header)
+    for r, row in enumerate(DATA, start=2):
+        name, height, weight, group, joined, member, plus = row
+        line = TableRow()
+        line.addElement(ods_cell(name, "string"))
+        line.addElement(ods_cell(height, "float"))
+        line.addElement(ods_cell(weight, "float"))
+        line.addElement(ods_cell(group, "string") if group else ods_cell("", "empty"))
+        line.addElement(ods_cell(joined, "date"))
+        # The filter library of Debian 12 passes boolean cells of .ods files over.
+        line.addElement(ods_cell(member, "float"))
+        formula = TableCell(valuetype="float", value=plus, formula="of:=[.B%d]+1" % r)
+        line.addElement(formula)
+        survey.addElement(line)
+    doc.spreadsheet.addElement(Table(name="Cover"))
+    doc.spreadsheet.addElement(survey)
+    doc.save(path)
+
+
+def write_statistics(path, kind):
+    """Through readstat's CSV conversion: group as a labelled number whose missing value is 99
+    (user missing in .sav; .dta has only the system missing value)."""
+    variables = [{"type": "STRING", "name": "name"}]
+    for title in HEADER[1:]:
+        variable = {"type": "NUMERIC", "name": title}
+        if title == "group":
+            variable["categories"] = [{"code": c, "label": l} for l, c in GROUPS.items()]
+        if title == "group" and kind == "SPSS":
+            variable["missing"] = {"type": "DISCRETE", "values": [99]}
+        variables.append(variable)
+    with tempfile.TemporaryDirectory() as scratch:
+        data = os.path.join(scratch, "data.csv")
+        meta = os.path.join(scratch, "meta.json")
+        with open(data, "w", newline="") as f:
+            out = csv.writer(f, quoting=csv.QUOTE_NONNUMERIC)
+            out.writerow(HEADER)
+            for row in DATA:
+                name, height, weight, group, joined, member, plus = row
+                code = str(GROUPS[group]) if group else "99" if kind == "SPSS" else ""
+                out.writerow([name] + [number(v) if v else "" for v in
+                                       (height, weight, code, joined, member, plus)])
+        with open(meta, "w") as f:
+            json.dump({"type": kind, "variables": variables}, f)
+        if os.path.exists(path):
+            os.remove(path)
+        subprocess.run(["readstat", data, meta, path], check=True, stdout=subprocess.DEVNULL)
+
+
+def write_inline_strings(path):
+    """A workbook as this writer leaves it, its text inline in the cells."""
+    book = openpyxl.Workbook()
+    book.active.append(["name", "x"])
+    book.active.append(["a", 1])
+    book.save(path)
+
+
+def write_odd_workbooks():
+    write_inline_strings(os.path.join(HERE, "inline_strings.xlsx"))
+    blank = openpyxl.Workbook()
+    blank.create_sheet("Second")
+    blank.save(os.path.join(HERE, "no_cells.xlsx"))
+    far = openpyxl.Workbook()
+    far.active["A1"] = 1
+    far.active["XFD1048576"] = 2
+    far.save(os.path.join(HERE, "far_cell.xlsx"))
+    add_cached_results(os.path.join(HERE, "no_cells.xlsx"), {})
+    add_cached_results(os.path.join(HERE, "far_cell.xlsx"), {})
+
+
+write_xlsx(os.path.join(HERE, "survey.xlsx"))
+write_ods(os.path.join(HERE, "survey.ods"))
+write_statistics(os.path.join(HERE, "survey.sav"), "SPSS")
+write_statistics(os.path.join(HERE, "survey.dta"), "STATA")
+write_odd_workbooks()
