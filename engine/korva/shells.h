@@ -27,6 +27,10 @@ struct SortScratch {
   std::vector<std::pair<size_t, size_t>> ties;  // runs of equal keys in the sorted order
 };
 
+// Sorts scratch.packed[0..N) by the key in the upper 32 bits of each entry,
+// entries of equal key keeping their order (a radix sort).
+void sortPackedByKey(size_t N, SortScratch& scratch);
+
 // SHELLS with INIT 0 in O(N log N): the same permutation, computed pass by
 // pass (see shells.cpp).
 void sortByKey(int N, Span1<const float> KEY, Span1<int32_t> PERM, Span1<const float> WGT,

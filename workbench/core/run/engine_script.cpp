@@ -23,7 +23,8 @@ QStringList EngineScriptLines(int n, bool searchHarder) {
   QStringList lines = {QStringLiteral("$FOR XN = X%1").arg(n)};
   lines << SectionStart(QStringLiteral("$MATRINP"), QStringLiteral("NAMES= X1 TO XN ;"), n);
   lines << kIndent + QStringLiteral("FILE= '__trel2';")
-        << kIndent + QStringLiteral("FORMAT = '(10F8.4)';");
+        << kIndent + (n > kLargestTextMatrix ? QStringLiteral("FORMAT = 'BINARY';")
+                                             : QStringLiteral("FORMAT = '(10F8.4)';"));
   lines << SectionStart(QStringLiteral("$KORVA"), QStringLiteral("NAMES = X1 TO XN ;"), n);
   lines << kIndent + QStringLiteral("DATA = DISSIM ;") << kIndent + QStringLiteral("MINDIM = 2 ;")
         << kIndent + QStringLiteral("MAXDIM = 2 ;");
