@@ -9,6 +9,7 @@
 
 #include "engine/korva/external.h"
 #include "engine/korva/messages.h"
+#include "engine/korva/progress.h"
 #include "engine/korva/procedure.h"
 #include "engine/korva/section.h"
 #include "engine/util/listing.h"
@@ -129,10 +130,14 @@ void SSAMAI(EngineState& st) {
     return;
   }
   SSAPRP(st, w);
+  FitProgress progress(par.PRGFIL, (par.MAXDIM - par.MINDIM + 1) * (1 + par.NRAND),
+                       par.CONVRG == 1);
+  progress.prepared();
   if (par.NEXTV > 0 && !SSAEXP(st, AREA, layout)) return;
   layout = layoutWork(par.NV, par.MAXDIM, par.LTIE);
   if (!spaceFor(st, layout.I11, AREA)) return;
   w = bindWork(AREA, layout, par.NV, par.LTIE, storage);
+  w.PROGRESS = &progress;
   if (par.NTIECL > 0 && par.TYING >= 0.0f) std::copy_n(w.SQMAT.data(), par.LTIE, w.TIECLS.data());
   SSARUN(st, w);
   if (par.OUTOPN == 1) st.UNITS.close(st.RUNCTL.FILUNI);

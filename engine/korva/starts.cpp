@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/korva/fit.h"
+#include "engine/korva/progress.h"
 #include "engine/korva/random.h"
 
 namespace engine::korva {
@@ -144,7 +145,9 @@ bool fitBestOfStarts(SSAPAR& par, SsaWork& w, int M) {
     }
     // A start whose line search finds no root is left out; an earlier start
     // keeps its place when a later one only equals it.
-    if (!fitOneStart(par, w, M, start, ties, scratch)) continue;
+    const bool fitted = fitOneStart(par, w, M, start, ties, scratch);
+    if (w.PROGRESS) w.PROGRESS->fitDone();
+    if (!fitted) continue;
     if (best.start == 0 || par.ALIEN < best.K) keep(par, w, M, start, ties, best);
   }
   if (best.start == 0) return false;
