@@ -2,6 +2,7 @@
 #include "workbench/core/run/engine_script.h"
 
 #include "workbench/core/files/text_files.h"
+#include "workbench/core/run/progress_lines.h"
 
 namespace brixview::core {
 
@@ -31,6 +32,9 @@ QStringList EngineScriptLines(int n, bool searchHarder) {
   // Twenty starts: the eigenvector start and nineteen random ones.
   if (searchHarder)
     lines << kIndent + QStringLiteral("RANDOM = 19 ;") << kIndent + QStringLiteral("CONVERGE ;");
+  // A run that may take a while tells the run dialog how far the mapping has come.
+  if (searchHarder || n > kClassicObservations)
+    lines << kIndent + QStringLiteral("PROGRESS = '%1' ;").arg(QLatin1String(kProgressFileName));
   lines << kIndent + QStringLiteral("OUTPUT COORD / FILE = '__trel3' ;")
         << QStringLiteral("$ENDFOR") << QStringLiteral("$END");
   return lines;

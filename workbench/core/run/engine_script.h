@@ -16,7 +16,7 @@ constexpr int kLargestTextMatrix = 999;
 // The script's lines. Up to kClassicObservations observations and without searchHarder they
 // are the classic eleven; a larger table adds the MAXVARS sentences, searchHarder the
 // sentences that fit twenty starts to convergence; more than kLargestTextMatrix observations
-// read the binary matrix.
+// read the binary matrix; both of these have the engine write its progress lines.
 QStringList EngineScriptLines(int n, bool searchHarder = false);
 
 // Writes basePath + ".dsk".

@@ -41,6 +41,7 @@ TEST(RunDriver, EngineScriptLiftsLimitsAndSearchesHarderOnlyWhenAsked) {
   const QStringList tail = {in + "OUTPUT COORD / FILE = '__trel3' ;", "$ENDFOR", "$END"};
   const QStringList body = {in + "DATA = DISSIM ;", in + "MINDIM = 2 ;", in + "MAXDIM = 2 ;"};
   const QStringList search = {in + "RANDOM = 19 ;", in + "CONVERGE ;"};
+  const QStringList progress = {in + "PROGRESS = '__progress' ;"};
   const QStringList classicHead = {"$MATRINP NAMES= X1 TO XN ;", in + "FILE= '__trel2';",
                                    in + "FORMAT = '(10F8.4)';", "$KORVA NAMES = X1 TO XN ;"};
   const auto liftedHead = [&](int n) {
@@ -53,11 +54,12 @@ TEST(RunDriver, EngineScriptLiftsLimitsAndSearchesHarderOnlyWhenAsked) {
   };
   const Case cases[] = {
       {200, false, QStringList{"$FOR XN = X200"} + classicHead + body + tail},
-      {200, true, QStringList{"$FOR XN = X200"} + classicHead + body + search + tail},
-      {201, false, QStringList{"$FOR XN = X201"} + liftedHead(201) + body + tail},
-      {999, false, QStringList{"$FOR XN = X999"} + liftedHead(999) + body + tail},
-      {1000, false, QStringList{"$FOR XN = X1000"} + liftedHead(1000) + body + tail},
-      {10000, true, QStringList{"$FOR XN = X10000"} + liftedHead(10000) + body + search + tail},
+      {200, true, QStringList{"$FOR XN = X200"} + classicHead + body + search + progress + tail},
+      {201, false, QStringList{"$FOR XN = X201"} + liftedHead(201) + body + progress + tail},
+      {999, false, QStringList{"$FOR XN = X999"} + liftedHead(999) + body + progress + tail},
+      {1000, false, QStringList{"$FOR XN = X1000"} + liftedHead(1000) + body + progress + tail},
+      {10000, true,
+       QStringList{"$FOR XN = X10000"} + liftedHead(10000) + body + search + progress + tail},
   };
   for (const Case& c : cases)
     EXPECT_EQ(EngineScriptLines(c.n, c.searchHarder), c.lines) << c.n << " " << c.searchHarder;
