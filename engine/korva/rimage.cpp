@@ -1,5 +1,6 @@
 // Distances, rank images (with the reordering of tied pairs) and the
 // coefficient of alienation of the current configuration.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/korva/fit.h"
@@ -31,10 +32,28 @@ bool allWeighted(const SsaWork& w) {
   return true;
 }
 
+namespace {
+
+// A class of two pairs, the commonest by far: its lower rank goes to the pair of the shorter
+// distance, the first on a tie, as the sort would give them.
+void orderPair(SsaWork& w, int a, int b) {
+  const float lowest = std::min(w.PCOEF(a), w.PCOEF(b));
+  const bool swap = w.DIST(b) < w.DIST(a);
+  w.PCOEF(swap ? b : a) = lowest;
+  w.PCOEF(swap ? a : b) = lowest + 1.0f;
+}
+
+}  // namespace
+
 void TIERNK(const SSAPAR& par, SsaWork& w) {
   int pos = 1;
   for (int c = 1; c <= par.NTIECL; ++c) {
     const int size = static_cast<int>(w.TIECLS(pos));
+    if (size == 2) {
+      orderPair(w, static_cast<int>(w.TIECLS(pos + 1)), static_cast<int>(w.TIECLS(pos + 2)));
+      pos += 3;
+      continue;
+    }
     float lowest = 0.0f;
     for (int p = 1; p <= size; ++p) {
       w.PERM(p) = static_cast<int32_t>(w.TIECLS(pos + p));
