@@ -1,5 +1,6 @@
-// Drawing a plot of 200 labelled points and 30 labelled arrows, as a repaint does it: the
-// layout with its label places, the painting, and both together, into a 600 x 600 image; and
+// Drawing a plot of 200 labelled points in a 600 x 600 view and of 5,000 in a 1,000 x 1,000
+// view, each with 30 labelled arrows, as a repaint does it: the layout with its label places,
+// the painting, and both together; and
 // the Run command of the main window on a 200 x 30 table with the real pipeline, up to the
 // painted plot window.
 #include <benchmark/benchmark.h>
@@ -26,16 +27,14 @@ namespace {
 
 using namespace brixview;
 
-constexpr QSizeF kView{600, 600};
-
 // Points spread like a map's (0..100, denser in the middle), names of 6 to 13 characters,
 // arrows all round the centre of gravity.
-core::PlotScene BigScene() {
+core::PlotScene BigScene(int points) {
   bench::Values values(2024);
   core::TBrixelOutputFile output(QStringLiteral("bench.out"));
   QStringList observations;
   QStringList variables;
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < points; ++i) {
     output.PointX.append(static_cast<float>(50 + 50 * (values.next() - values.next())));
     output.PointY.append(static_cast<float>(50 + 50 * (values.next() - values.next())));
     observations.append(QStringLiteral("OBS_%1_%2").arg(i).arg(QString(i % 5, u'X')));
@@ -45,41 +44,53 @@ core::PlotScene BigScene() {
     output.Correlations.append(static_cast<float>(0.3 + 0.7 * values.next()));
     variables.append(QStringLiteral("VAR%1").arg(j));
   }
-  output.PointCount = 200;
+  output.PointCount = points;
   output.VariableCount = 30;
   output.GravityX = 50;
   output.GravityY = 50;
   return core::PlotScene(output, {}, observations, variables, {});
 }
 
-void BM_Layout(benchmark::State& state) {
-  const core::PlotScene scene = BigScene();
-  const ui::PlotStyle style = ui::InPixels(ui::DefaultPlotStyle());
-  for (auto _ : state) benchmark::DoNotOptimize(ui::LayoutFor(scene, style, kView));
+// The scene of state.range(0) points in a square view of state.range(1) pixels.
+struct Bench {
+  explicit Bench(const benchmark::State& state)
+      : scene(BigScene(static_cast<int>(state.range(0)))),
+        view(static_cast<double>(state.range(1)), static_cast<double>(state.range(1))) {}
+  core::PlotScene scene;
+  QSizeF view;
+  ui::PlotStyle style = ui::InPixels(ui::DefaultPlotStyle());
+};
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->Args({200, 600})->Args({5000, 1000})->Unit(benchmark::kMillisecond);
 }
-BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond);
+
+void BM_Layout(benchmark::State& state) {
+  const Bench bench(state);
+  for (auto _ : state) benchmark::DoNotOptimize(ui::LayoutFor(bench.scene, bench.style, bench.view));
+}
+BENCHMARK(BM_Layout)->Apply(Sizes);
 
 void BM_PaintLayout(benchmark::State& state) {
-  const core::PlotScene scene = BigScene();
-  const ui::PlotStyle style = ui::InPixels(ui::DefaultPlotStyle());
-  const core::PlotLayout layout = ui::LayoutFor(scene, style, kView);
-  QImage image(kView.toSize(), QImage::Format_RGB32);
+  const Bench bench(state);
+  const core::PlotLayout layout = ui::LayoutFor(bench.scene, bench.style, bench.view);
+  QImage image(bench.view.toSize(), QImage::Format_RGB32);
   for (auto _ : state) {
     QPainter painter(&image);
-    ui::PaintLayout(painter, layout, scene, style);
+    ui::PaintLayout(painter, layout, bench.scene, bench.style);
   }
 }
-BENCHMARK(BM_PaintLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintLayout)->Apply(Sizes);
 
 void BM_Repaint(benchmark::State& state) {
-  const core::PlotScene scene = BigScene();
-  QImage image(kView.toSize(), QImage::Format_RGB32);
+  const Bench bench(state);
+  QImage image(bench.view.toSize(), QImage::Format_RGB32);
   for (auto _ : state) {
     QPainter painter(&image);
-    ui::PaintPlot(painter, scene, ui::DefaultPlotStyle(), kView);
+    ui::PaintPlot(painter, bench.scene, ui::DefaultPlotStyle(), bench.view);
   }
 }
-BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Repaint)->Apply(Sizes);
 
 // A table of 200 observations and 30 variables, numbers only.
 QString BigTable() {

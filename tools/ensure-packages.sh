@@ -7,6 +7,8 @@ packages="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-b
   xvfb xauth fonts-dejavu-core"
 # The validators of the installed desktop files.
 packages="$packages desktop-file-utils appstream shared-mime-info"
+# The Debian package (dpkg-shlibdeps computes its dependencies), its check, and the manual pages.
+packages="$packages dpkg-dev lintian man-db"
 missing=""
 for p in $packages; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

@@ -8,7 +8,9 @@
 #include <QTextStream>
 
 #include "workbench/app/batch_program.h"
+#include "workbench/app/screenshot_hook.h"
 #include "workbench/app/test_hooks.h"
+#include "workbench/core/app/program_info.h"
 #include "workbench/core/app/start_request.h"
 #include "workbench/core/app/window_texts.h"
 #include "workbench/core/errors.h"
@@ -27,6 +29,14 @@ using namespace brixview::core;
 using brixview::ui::MainWindow;
 
 namespace {
+
+// --help and --version answer on standard output, with or without a display.
+int PrintInfo(ProgramInfo info) {
+  QTextStream out(stdout);
+  out << (info == ProgramInfo::Help ? UsageText() : VersionLine() + u'\n');
+  out.flush();
+  return out.status() == QTextStream::Ok ? 0 : 1;
+}
 
 // The batch modes need no display, so they run without a GUI application (the full batch
 // draws its plots on the offscreen platform).
@@ -71,6 +81,7 @@ int Interactive(int argc, char* argv[], const StartRequest& request) {
   prompter.setParent(&window);
   window.setStartFiles(request.files);
   brixview::app::ConnectTestHooks(window);
+  brixview::app::ConnectScreenshotHook(window);
   window.show();
   return app.exec();
 }
@@ -82,6 +93,7 @@ int main(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   StartRequest request =
       ParseStartRequest(arguments, [](const QString& arg) { return QFileInfo(arg).isFile(); });
+  if (request.info != ProgramInfo::None) return PrintInfo(request.info);
   const StartMode mode = request.command.mode;
   if (mode == StartMode::FastBatch || mode == StartMode::FullBatch)
     return Batch(argc, argv, request.command);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "workbench/core/app/program_info.h"
 #include "workbench/core/app/window_texts.h"
 
 namespace brixview::ui {
@@ -18,7 +19,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * 1.5);
   font.setBold(true);
   title->setFont(font);
-  auto* version = new QLabel(core::kVersionText);
+  auto* version = new QLabel(core::AboutVersionText());
   version->setObjectName(QStringLiteral("Version"));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

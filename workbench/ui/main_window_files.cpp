@@ -14,6 +14,7 @@
 #include "workbench/core/table/table_form.h"
 #include "workbench/ui/child_window.h"
 #include "workbench/ui/file_dialogs.h"
+#include "workbench/ui/guide_window.h"
 #include "workbench/ui/main_window.h"
 #include "workbench/ui/prompter.h"
 #include "workbench/ui/table_window.h"
@@ -101,6 +102,7 @@ void MainWindow::connectFileCommands() {
   onActive(ActionId::FilePrint, &MainWindow::activeChild, &ChildWindow::print);
   onTriggered(ActionId::FileOptions, [this] { editOptions(); });
   onTriggered(ActionId::FileExit, [this] { close(); });
+  onTriggered(ActionId::HelpGuide, [this] { ShowGuide(this); });
   onTriggered(ActionId::HelpColorCodes,
               [this] { prompter_.showInformation(core::kColorCodesText); });
   onTriggered(ActionId::HelpAbout, [this] { prompter_.showAbout(); });

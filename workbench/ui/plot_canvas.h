@@ -1,5 +1,5 @@
-// The chart of a plot window: draws the plot scene and zooms into a rectangle drawn with the
-// mouse.
+// The chart of a plot window: draws the plot scene, zooms into a rectangle drawn with the
+// mouse or about the cursor with the wheel, and pans with the middle button or Space held.
 #pragma once
 
 #include <QPoint>
@@ -40,10 +40,13 @@ class PlotCanvas : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   const core::PlotLayout& plotLayout();
   void zoomToBand(const QRectF& band);
+  void showPanCursor();
 
   core::PlotScene& scene_;
   const PlotStyle& style_;
@@ -51,6 +54,8 @@ class PlotCanvas : public QWidget {
   std::optional<core::PlotLayout> layout_;  // made again after a change or a resize
   QRubberBand* band_;
   QPoint bandOrigin_;
+  bool spaceHeld_ = false;
+  std::optional<QPointF> panFrom_;  // set while a drag pans
 };
 
 }  // namespace brixview::ui

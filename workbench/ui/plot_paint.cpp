@@ -3,10 +3,15 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 #include <QScreen>
+#include <array>
 #include <cmath>
+#include <memory>
 
 #include "workbench/core/plot/plot_scene.h"
 
@@ -19,6 +24,8 @@ constexpr double kLabelPadX = 2;
 constexpr double kLabelPadY = 1;
 constexpr double kHeadLength = 5;
 constexpr double kHeadWidth = 1;
+// The opacity of crowded markers, of 255.
+constexpr int kCrowdedAlpha = 110;
 
 QFont SizedInPixels(QFont font, double dotsPerInch) {
   if (font.pixelSize() <= 0)
@@ -31,14 +38,39 @@ double ScreenDotsPerInch() {
   return screen ? screen->logicalDotsPerInchY() : 96;
 }
 
+// The advance of a text as the sum of its characters' advances, each measured once: shaping
+// every name of a map of thousands of points would take longer than placing their labels.
+// Kerning changes a text's width by a fraction of a pixel, which the pixel that labels keep
+// between them absorbs; texts beyond Latin-1 are shaped.
+class LabelWidths {
+ public:
+  explicit LabelWidths(const QFont& font) : metrics_(font) { advances_.fill(-1); }
+
+  double operator()(const QString& text) {
+    double width = 0;
+    for (const QChar c : text) {
+      if (c.unicode() >= advances_.size()) return metrics_.horizontalAdvance(text);
+      double& advance = advances_[c.unicode()];
+      if (advance < 0) advance = metrics_.horizontalAdvance(c);
+      width += advance;
+    }
+    return width;
+  }
+
+ private:
+  QFontMetricsF metrics_;
+  std::array<double, 256> advances_;
+};
+
 core::TextMetrics MeasureWith(const PlotStyle& style) {
-  const QFontMetricsF label(style.labelFont);
+  const double height = QFontMetricsF(style.labelFont).height();
+  const auto widths = std::make_shared<LabelWidths>(style.labelFont);
   core::TextMetrics metrics;
-  metrics.pointLabel = [label](const QString& text) {
-    return QSizeF(label.horizontalAdvance(text), label.height());
+  metrics.pointLabel = [widths, height](const QString& text) {
+    return QSizeF((*widths)(text), height);
   };
-  metrics.arrowLabel = [label](const QString& text) {
-    return QSizeF(label.horizontalAdvance(text) + 2 * kLabelPadX, label.height() + 2 * kLabelPadY);
+  metrics.arrowLabel = [widths, height](const QString& text) {
+    return QSizeF((*widths)(text) + 2 * kLabelPadX, height + 2 * kLabelPadY);
   };
   metrics.titleLineHeight = QFontMetricsF(style.titleFont).lineSpacing();
   metrics.footerLineHeight = QFontMetricsF(style.footerFont).lineSpacing();
@@ -97,14 +129,56 @@ void DrawPointLabels(QPainter& painter, const core::PlotLayout& layout) {
       painter.drawText(point.label.rect, kLabelFlags, point.label.text);
 }
 
-// A darker rim keeps light markers (white, yellow) visible on the white ground.
-void DrawPoints(QPainter& painter, const core::PlotLayout& layout) {
-  const double radius = layout.pointSize / 2;
-  for (const core::PlacedPoint& point : layout.points) {
-    const QColor fill = QColor::fromRgb(point.rgb);
+void DrawLeaders(QPainter& painter, const core::PlotLayout& layout) {
+  painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 0.8));
+  for (const core::PlacedPoint& point : layout.points)
+    if (!point.label.leader.isNull()) painter.drawLine(point.label.leader);
+}
+
+// A darker rim keeps light markers (white, yellow) visible on the white ground; crowded
+// markers are see-through instead, without a rim, so that where they pile up the colour
+// deepens.
+void SetMarkerColours(QPainter& painter, const core::MarkerLook& look, std::uint32_t rgb) {
+  QColor fill = QColor::fromRgb(rgb);
+  if (look.translucent) {
+    fill.setAlpha(kCrowdedAlpha);
+    painter.setPen(Qt::NoPen);
+  } else {
     painter.setPen(QPen(fill.darker(160), 1));
-    painter.setBrush(fill);
-    painter.drawEllipse(point.at, radius, radius);
+  }
+  painter.setBrush(fill);
+}
+
+// The marker of a colour drawn once, to be copied to every place: on a bitmap, copying is
+// many times faster than filling thousands of small circles one by one.
+QImage MarkerSprite(const core::MarkerLook& look, std::uint32_t rgb) {
+  const int side = static_cast<int>(std::ceil(look.size)) + 3;
+  QImage sprite(side, side, QImage::Format_ARGB32_Premultiplied);
+  sprite.fill(Qt::transparent);
+  QPainter painter(&sprite);
+  painter.setRenderHint(QPainter::Antialiasing);
+  SetMarkerColours(painter, look, rgb);
+  painter.drawEllipse(QPointF(side / 2.0, side / 2.0), look.size / 2, look.size / 2);
+  return sprite;
+}
+
+// Drawings (SVG, PDF, the printer) get true circles.
+void DrawPoints(QPainter& painter, const core::PlotLayout& layout) {
+  const double radius = layout.markers.size / 2;
+  if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+    for (const core::PlacedPoint& point : layout.points) {
+      SetMarkerColours(painter, layout.markers, point.rgb);
+      painter.drawEllipse(point.at, radius, radius);
+    }
+    return;
+  }
+  QHash<std::uint32_t, QImage> sprites;
+  for (const core::PlacedPoint& point : layout.points) {
+    auto sprite = sprites.find(point.rgb);
+    if (sprite == sprites.end())
+      sprite = sprites.insert(point.rgb, MarkerSprite(layout.markers, point.rgb));
+    const QPointF corner = point.at - QPointF(sprite->width(), sprite->height()) / 2;
+    painter.drawImage(QPoint(qRound(corner.x()), qRound(corner.y())), *sprite);
   }
 }
 
@@ -139,14 +213,15 @@ void PaintLayout(QPainter& painter, const core::PlotLayout& layout, const core::
   DrawLines(painter, layout.title, scene.Title().lines, pixelStyle.titleFont);
   DrawLines(painter, layout.footer, scene.Footer().lines, pixelStyle.footerFont);
   painter.setClipRect(layout.chart);
+  // The arrows and their labels over the points, so that they stay visible on crowded maps;
+  // the points' labels over the arrows' shafts, which they keep off wherever they can.
+  DrawPoints(painter, layout);
+  DrawLeaders(painter, layout);
   DrawArrows(painter, layout);
   painter.setFont(pixelStyle.labelFont);
   painter.setPen(Qt::black);
-  // Where labels crowd, the few arrow labels stay readable over the observations' labels, and
-  // every point shows over both.
   DrawPointLabels(painter, layout);
   DrawArrowLabels(painter, layout);
-  DrawPoints(painter, layout);
   painter.restore();
 }
 

@@ -35,9 +35,10 @@ PlotStyle InPixels(const PlotStyle& style);
 core::PlotLayout LayoutFor(const core::PlotScene& scene, const PlotStyle& pixelStyle, QSizeF size);
 
 // Draws the scene into the rectangle (0, 0, size) of the painter's coordinates: white ground,
-// no axes, red arrows from their tips to the centre of gravity with a 1 pixel wide, 5 pixels
-// long head there and their labels on yellow at the tips, the points as circles of their
-// colours with their labels, the title and the footer.
+// no axes, the points as circles of their colours (smaller and see-through on crowded maps),
+// thin grey leaders to labels that stand further out, over them red arrows from their tips to
+// the centre of gravity with a 1 pixel wide, 5 pixels long head there, the points' labels,
+// the arrows' labels on yellow, the title and the footer.
 void PaintPlot(QPainter& painter, const core::PlotScene& scene, const PlotStyle& style,
                QSizeF size);
 

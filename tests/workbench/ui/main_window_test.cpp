@@ -4,10 +4,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 
 #include "tests/workbench/ui/main_window_fixture.h"
 #include "workbench/core/settings_store.h"
+#include "workbench/ui/guide_window.h"
 
 namespace brixview::ui {
 namespace {
@@ -72,6 +76,7 @@ const ActionRow kActions[] = {
     {ActionId::WindowTileVertical, "Tile &Vertically", "", "", ""},
     {ActionId::WindowArrange, "&Arrange Items", "", "", ""},
     {ActionId::WindowMinimizeAll, "&Minimize All", "", "", ""},
+    {ActionId::HelpGuide, "User &Guide", "Show the user guide", "F1", ""},
     {ActionId::HelpColorCodes, "&Color Codes...", "Color Codes", "", ""},
     {ActionId::HelpAbout, "&About...", "About Visual Brixel", "", ""},
 };
@@ -190,7 +195,7 @@ TEST_F(MainWindowTest, MenusAndToolbarsListTheirCommandsInOrder) {
        "&Proportional Arrows|-|&Resize as Rectangle...|&Zoom Out|-|"
        "Produce &Text Output"},
       {"WindowMenu", "&Cascade|Tile &Horizantally|Tile &Vertically|&Arrange Items|&Minimize All"},
-      {"HelpMenu", "&Color Codes...|-|&About..."},
+      {"HelpMenu", "User &Guide|&Color Codes...|-|&About..."},
   };
   for (const auto& c : menuCases) EXPECT_EQ(Layout(window->menu(c.name)), c.layout) << c.name;
   const struct {
@@ -269,6 +274,38 @@ TEST_F(MainWindowTest, HelpCommands) {
             "12 - Teal,13 - Fuchsia, 14 - Aqua, 15 - Lime, 16 - Black");
   Trigger(ActionId::HelpAbout);
   EXPECT_EQ(prompter.aboutBoxes, 1);
+}
+
+// The guide compiled into the program: one window however often it is asked for, every image
+// found and every link inside the page leading to an anchor of it.
+TEST_F(MainWindowTest, UserGuideShowsInsideTheProgramWithItsPicturesAndLinks) {
+  Trigger(ActionId::HelpGuide);
+  Trigger(ActionId::HelpGuide);
+  const QList<GuideWindow*> guides = window->findChildren<GuideWindow*>();
+  ASSERT_EQ(guides.size(), 1);
+  EXPECT_TRUE(guides[0]->isVisible());
+  QTextBrowser* browser = guides[0]->browser();
+  EXPECT_EQ(browser->documentTitle(), "Visual Brixel User Guide");
+  QStringList images, links, anchors;
+  for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (format.isImageFormat()) images.append(format.toImageFormat().name());
+      if (!format.anchorHref().isEmpty()) links.append(format.anchorHref());
+      anchors += format.anchorNames();
+    }
+  }
+  EXPECT_GE(images.size(), 3);
+  for (const QString& image : images) {
+    const QVariant loaded = browser->loadResource(QTextDocument::ImageResource, QUrl(image));
+    EXPECT_FALSE(loaded.isNull()) << image.toStdString();
+  }
+  EXPECT_FALSE(links.isEmpty());
+  for (const QString& link : links) {
+    if (link.startsWith(u'#')) {
+      EXPECT_TRUE(anchors.contains(link.mid(1))) << link.toStdString();
+    }
+  }
 }
 
 TEST_F(MainWindowTest, WindowCommandsTileMinimiseAndListTheChildren) {

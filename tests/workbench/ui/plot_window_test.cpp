@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <cmath>
 #include <numbers>
 
@@ -65,6 +66,32 @@ TEST_F(PlotWindowTest, MouseZoomTellsTheLimitOnceAndZoomOutShowsAll) {
   EXPECT_EQ(prompter.errors, QStringList{"It is impossible to zoom in any further."});
   EXPECT_GE(window.scene().Ranges().x.Width(), 1);
   EXPECT_LT(window.scene().Ranges().x.Width(), 2.6);
+  window.zoomOut();
+  EXPECT_FALSE(window.scene().Zoomed());
+}
+
+TEST_F(PlotWindowTest, TheWheelZoomsAboutTheCursorAndAMiddleDragPans) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QPointF cursor(100, 120);
+  const auto dataAt = [this](QPointF view) {
+    return core::PlotMapping(window.scene().Ranges(), QRectF(8, 8, 371 - 16, 371 - 16)).ToData(view);
+  };
+  const QPointF under = dataAt(cursor);
+  QWheelEvent wheel(cursor, Canvas()->mapToGlobal(cursor), {}, {0, 240}, Qt::NoButton, {},
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Canvas(), &wheel);
+  EXPECT_NEAR(window.scene().Ranges().x.Width(), 110 * 0.64, 1e-9);
+  EXPECT_NEAR(dataAt(cursor).x(), under.x(), 1e-9);
+  EXPECT_NEAR(dataAt(cursor).y(), under.y(), 1e-9);
+
+  const double left = window.scene().Ranges().x.min;
+  QTest::mousePress(Canvas(), Qt::MiddleButton, {}, {200, 200});
+  QTest::mouseMove(Canvas(), {150, 200});
+  QTest::mouseRelease(Canvas(), Qt::MiddleButton, {}, {150, 200});
+  EXPECT_NEAR(window.scene().Ranges().x.min, left + 50 * 110 * 0.64 / (371 - 16), 1e-9);
+  EXPECT_NEAR(window.scene().Ranges().x.Width(), 110 * 0.64, 1e-9);
+  EXPECT_TRUE(prompter.errors.isEmpty());
   window.zoomOut();
   EXPECT_FALSE(window.scene().Zoomed());
 }

@@ -1,6 +1,7 @@
 // The brixview program itself: the workbench under a virtual display opens a table named on
 // its command line, runs it, exports the plot and closes cleanly; without any display the fast
-// batch still runs; and the main job of ./run.sh with a display and without one.
+// batch still runs and --help and --version answer; and the main job of ./run.sh with a display
+// and without one.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -108,6 +109,44 @@ TEST(BrixviewProgram, FastBatchRunsWithoutADisplay) {
       RunProgram(kBrixview, {"-fastbatch", scratch.filePath("tables")}, environment);
   EXPECT_EQ(batch.exitCode, 0) << batch.err.toStdString();
   EXPECT_TRUE(batch.out.startsWith("Analysed 0 of 0 tables")) << batch.out.toStdString();
+}
+
+// --help and --version answer on standard output without a display, and nothing else starts.
+TEST(BrixviewProgram, HelpAndVersionWithoutADisplay) {
+  QTemporaryDir scratch;
+  const QProcessEnvironment environment = PrivateEnvironment(scratch);
+  struct Case {
+    QStringList arguments;
+    QStringList expectedLines;  // each a whole line of the output
+  };
+  const Case cases[] = {
+      {{"--version"}, {"brixview " BRIX_VERSION}},
+      {{"--help"},
+       {"Usage: brixview [FILE...]", "       brixview -fastbatch DIR",
+        "       brixview -fullbatch DIR [-image FORMATS]", "       brixview --help | --version"}},
+      {{"--help", "-fastbatch", scratch.path()}, {"Usage: brixview [FILE...]"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const Finished finished = RunProgram(kBrixview, c.arguments, environment);
+    EXPECT_EQ(finished.exitCode, 0);
+    EXPECT_EQ(finished.err, "");
+    const QStringList lines = finished.out.split(u'\n');
+    for (const QString& line : c.expectedLines)
+      EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+    EXPECT_TRUE(finished.out.endsWith(u'\n'));
+  }
+  // The help names every option and environment variable the program reads.
+  const QString help = RunProgram(kBrixview, {"--help"}, environment).out;
+  for (const char* word :
+       {"-fastbatch DIR", "-fullbatch DIR", "-image FORMATS", "--help", "--version",
+        "BRIXVIEW_WORKDIR", "BRIXVIEW_PALETTE", "SearchHarder", "PipelineTimeLimit"})
+    EXPECT_TRUE(help.contains(word)) << word;
+  EXPECT_FALSE(QFileInfo::exists(scratch.filePath("work"))) << "the help started a run";
+  // An unknown option still goes to the workbench, which says it needs a display.
+  const Finished unknown = RunProgram(kBrixview, {"--verbose"}, environment);
+  EXPECT_EQ(unknown.exitCode, 1);
+  EXPECT_EQ(unknown.out, "");
 }
 
 // The main job of ./run.sh, as a new user (or a CI runner) starts it.

@@ -71,6 +71,7 @@ const QList<ActionEntry>& ActionEntries() {
       {WindowTileVertical, "WindowTileVertical", "Tile &Vertically", "", "", kAlways, false},
       {WindowArrange, "WindowArrange", "&Arrange Items", "", "", kAlways, false},
       {WindowMinimizeAll, "WindowMinimizeAll", "&Minimize All", "", "", kAlways, false},
+      {HelpGuide, "HelpGuide", "User &Guide", "Show the user guide", "F1", kAlways, false},
       {HelpColorCodes, "HelpColorCodes", "&Color Codes...", "Color Codes", "", kAlways, false},
       {HelpAbout, "HelpAbout", "&About...", "About Visual Brixel", "", kAlways, false},
   };
@@ -107,7 +108,7 @@ const QList<BarLayout>& MenuBars() {
        "WindowMenu",
        kAlways,
        {WindowCascade, WindowTileHorizontal, WindowTileVertical, WindowArrange, WindowMinimizeAll}},
-      {"&Help", "HelpMenu", kAlways, {HelpColorCodes, Separator, HelpAbout}},
+      {"&Help", "HelpMenu", kAlways, {HelpGuide, HelpColorCodes, Separator, HelpAbout}},
   };
   return menus;
 }

@@ -52,6 +52,7 @@ enum class ActionId {
   WindowTileVertical,
   WindowArrange,
   WindowMinimizeAll,
+  HelpGuide,
   HelpColorCodes,
   HelpAbout,
 };

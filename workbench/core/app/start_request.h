@@ -10,13 +10,18 @@
 
 namespace brixview::core {
 
+// A request to print something about the program and exit, without any window.
+enum class ProgramInfo { None, Help, Version };
+
 struct StartRequest {
   CommandLine command;
   QStringList files;  // tables to open in the interactive workbench
+  ProgramInfo info = ProgramInfo::None;
 };
 
-// Batch options as ParseCommandLine reads them; otherwise arguments that all name existing
-// files open those files, and anything else is an unknown option.
+// --help or --version as the first argument asks for that text; then batch options as
+// ParseCommandLine reads them; otherwise arguments that all name existing files open those
+// files, and anything else is an unknown option.
 StartRequest ParseStartRequest(const QStringList& arguments,
                                const std::function<bool(const QString&)>& isFile);
 

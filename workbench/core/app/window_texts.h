@@ -6,7 +6,6 @@
 namespace brixview::core {
 
 inline const QString kProductTitle = QStringLiteral("Visual Brixel");
-inline const QString kVersionText = QStringLiteral("Version 5.5");
 
 // The Color Codes information box.
 inline const QString kColorCodesText = QStringLiteral(

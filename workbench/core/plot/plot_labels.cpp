@@ -1,200 +1,173 @@
-// Places the labels of a plot: a greedy choice among a few places around each point, so that
-// labels hide neither each other nor a point while there is room.
+// Places the labels of a plot's points: a free place beside each point, or further out with a
+// leader line, found in a pixel mask of what is taken so far.
 #include "workbench/core/plot/plot_labels.h"
 
-#include "workbench/core/plot/rect_index.h"
-
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
+
+#include "workbench/core/plot/label_order.h"
+#include "workbench/core/plot/occupancy_mask.h"
+#include "workbench/core/plot/rect_index.h"
 
 namespace brixview::core {
 
 namespace {
 
-double Cover(const QRectF& rect, const QList<QRectF>& taken) {
-  double total = 0;
-  for (const QRectF& other : taken) total += Overlap(rect, other);
-  return total;
+// Space between a marker and a label beside it.
+constexpr double kBesideGap = 2;
+// Distances of the rings of places further out, beyond the places beside the marker.
+constexpr double kRings[] = {8, 18, 30, 46, 66};
+// A marker crossed by a leader costs as much as this many pixels of distance.
+constexpr double kCrossedMarkerCost = 12;
+// Points with fewer others this near are labelled first.
+constexpr double kCrowdingReach = 40;
+
+QRectF Padded(const QRectF& rect) {
+  return rect.adjusted(-1, -1, 1, 1);
 }
 
-// The rectangle moved (not resized) into bounds; one larger than bounds keeps its top left.
-QRectF Clamped(QRectF rect, const QRectF& bounds) {
-  rect.moveLeft(std::max(bounds.left(), std::min(rect.left(), bounds.right() - rect.width())));
-  rect.moveTop(std::max(bounds.top(), std::min(rect.top(), bounds.bottom() - rect.height())));
-  return rect;
-}
-
-QRectF CentredBox(const QPointF& centre, const QSizeF& size) {
-  return {centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
-          size.height()};
-}
-
-// The places around a point, best first: above, right, below, left, the four corners at the
-// same distance, then above and below again with the label's end or start at the point.
-QList<QRectF> Candidates(const QPointF& p, const QSizeF& s, double d) {
-  const double w = s.width();
-  const double h = s.height();
-  const double k = d / std::numbers::sqrt2;
-  return {
-      {p.x() - w / 2, p.y() - d - h, w, h},
-      {p.x() + d, p.y() - h / 2, w, h},
-      {p.x() - w / 2, p.y() + d, w, h},
-      {p.x() - d - w, p.y() - h / 2, w, h},
-      {p.x() + k, p.y() - k - h, w, h},
-      {p.x() - k - w, p.y() - k - h, w, h},
-      {p.x() + k, p.y() + k, w, h},
-      {p.x() - k - w, p.y() + k, w, h},
-      {p.x(), p.y() - d - h, w, h},
-      {p.x() - w, p.y() - d - h, w, h},
-      {p.x(), p.y() + d, w, h},
-      {p.x() - w, p.y() + d, w, h},
+// The box of size s whose nearest point to the centre p lies at p + u * d: a corner in a
+// diagonal direction, the middle of an edge in an upright or level one.
+QRectF AnchoredBox(const QPointF& p, const QPointF& u, double d, const QSizeF& s) {
+  const QPointF a = p + u * d;
+  const auto start = [](double at, double along, double length) {
+    return along > 0.2 ? at : along < -0.2 ? at - length : at - length / 2;
   };
+  return {start(a.x(), u.x(), s.width()), start(a.y(), u.y(), s.height()), s.width(),
+          s.height()};
 }
 
-// A candidate place moved into bounds, and what it costs besides the area it covers: a little
-// when it had to be moved, so that places that need no moving win ties.
-struct Spot {
-  QRectF rect;
-  double penalty = 0;
-};
-
-Spot Inside(const QRectF& candidate, const QRectF& bounds) {
-  const QRectF inside = Clamped(candidate, bounds);
-  return {inside, inside == candidate ? 0 : 0.5};
+// The places beside a marker of half width r, best first: right, left, above, below, the four
+// corners, then right and left with the label's bottom or top level with the point.
+std::array<QRectF, 12> Beside(const QPointF& p, const QSizeF& s, double r) {
+  const double g = r + kBesideGap;
+  const double w = s.width(), h = s.height();
+  return {{{p.x() + g, p.y() - h / 2, w, h},
+           {p.x() - g - w, p.y() - h / 2, w, h},
+           {p.x() - w / 2, p.y() - g - h, w, h},
+           {p.x() - w / 2, p.y() + g, w, h},
+           {p.x() + g, p.y() - g - h, w, h},
+           {p.x() - g - w, p.y() - g - h, w, h},
+           {p.x() + g, p.y() + g, w, h},
+           {p.x() - g - w, p.y() + g, w, h},
+           {p.x() + g, p.y() - h, w, h},
+           {p.x() + g, p.y(), w, h},
+           {p.x() - g - w, p.y() - h, w, h},
+           {p.x() - g - w, p.y(), w, h}}};
 }
 
-// The first place that is inside bounds and covers nothing; when there is none, the place
-// that covers least.
-template <typename CoverOf>
-Spot ChoosePlace(const QList<QRectF>& candidates, const QRectF& bounds, const CoverOf& cover) {
-  for (const QRectF& candidate : candidates)
-    if (bounds.contains(candidate) && cover(candidate) == 0) return {candidate, 0};
-  Spot best;
-  double bestCost = std::numeric_limits<double>::infinity();
-  for (const QRectF& candidate : candidates) {
-    const Spot place = Inside(candidate, bounds);
-    const double cost = cover(place.rect) + place.penalty;
-    if (cost < bestCost) {
-      best = place;
-      bestCost = cost;
-    }
+// Sixteen directions, level ones first.
+std::array<QPointF, 16> Directions() {
+  std::array<QPointF, 16> directions;
+  constexpr int kOrder[] = {0, 8, 4, 12, 2, 6, 10, 14, 1, 7, 9, 15, 3, 5, 11, 13};
+  for (int i = 0; i < 16; ++i) {
+    const double a = kOrder[i] * std::numbers::pi / 8;
+    directions[i] = {std::cos(a), -std::sin(a)};
   }
-  return best;
+  return directions;
 }
 
-// Distance from the centre of a box to its edge along the unit direction u.
-double Reach(const QPointF& u, const QSizeF& size) {
-  const double inf = std::numeric_limits<double>::infinity();
-  const double alongX = u.x() != 0 ? size.width() / 2 / std::abs(u.x()) : inf;
-  const double alongY = u.y() != 0 ? size.height() / 2 / std::abs(u.y()) : inf;
-  return std::min(alongX, alongY);
-}
-
-// The places of an arrow's label, best first: centred on the arrow's line just beyond its tip,
-// then moved across the line by one or two of its widths to either side, then further out.
-QList<QRectF> ArrowCandidates(const QPointF& tip, const QPointF& u, const QSizeF& size) {
-  constexpr double kGap = 2;
-  const QPointF across(-u.y(), u.x());
-  const double outStep = 2 * Reach(u, size) + kGap;
-  const double acrossStep = 2 * Reach(across, size) + kGap;
-  QList<QRectF> places;
-  for (int out = 0; out < 3; ++out)
-    for (int side : {0, 1, -1, 2, -2})
-      places.append(CentredBox(
-          tip + u * (Reach(u, size) + kGap + out * outStep) + across * (side * acrossStep), size));
-  return places;
-}
-
-// The labels of the points, placed one by one among everything they must not cover: the
-// labels placed so far, the markers and the obstacles.
-class LabelPlacer {
+class PointLabelPlacer {
  public:
-  LabelPlacer(const QList<QPointF>& points, const QList<QSizeF>& sizes, double pointSize,
-              const QRectF& bounds, const QList<QRectF>& obstacles)
+  PointLabelPlacer(const QList<QPointF>& points, double markerSize, const QRectF& bounds,
+                   const LabelObstacles& obstacles)
       : points_(points),
-        sizes_(sizes),
         bounds_(bounds),
-        count_(std::min(points.size(), sizes.size())),
-        // A large marker pushes its label out so that the label never sits on it.
-        distance_(std::max(kLabelDistance, pointSize / 2 + 3)),
-        taken_(bounds, 32),
-        penalties_(count_) {
-    // Ids: the labels first, then the markers, then the obstacles.
-    const double marker = std::max(pointSize, 2.0) + 2;
-    for (qsizetype i = 0; i < points.size(); ++i)
-      taken_.Set(count_ + i, CentredBox(points[i], {marker, marker}));
-    for (qsizetype i = 0; i < obstacles.size(); ++i)
-      taken_.Set(count_ + points.size() + i, obstacles[i]);
+        markerHalf_(std::max(markerSize, 1.0) / 2 + 0.5),
+        taken_(bounds),
+        labels_(bounds),
+        lines_(bounds),
+        markers_(bounds, 32) {
+    for (qsizetype i = 0; i < points.size(); ++i) {
+      const QRectF marker = Marker(i);
+      taken_.Fill(marker);
+      markers_.Set(i, marker);
+    }
+    for (const QRectF& label : obstacles.labels) {
+      taken_.Fill(label);
+      labels_.Fill(label);
+    }
+    for (const QLineF& line : obstacles.lines) lines_.Fill(line);
   }
 
-  qsizetype Count() const { return count_; }
-
-  void Place(qsizetype i) {
-    if (sizes_[i].isEmpty()) return;
-    const auto cover = [this, i](const QRectF& rect) { return taken_.Cover(rect, i); };
-    const Spot chosen = ChoosePlace(Candidates(points_[i], sizes_[i], distance_), bounds_, cover);
-    taken_.Set(i, chosen.rect);
-    penalties_[i] = chosen.penalty;
-  }
-
-  // Places label i again, among the others as they now are, when that covers less.
-  void Reconsider(qsizetype i) {
-    const QRectF before = taken_.At(i);
-    const double penalty = penalties_[i];
-    const double cost = Cost(i);
-    if (cost == 0) return;
-    Place(i);
-    if (Cost(i) < cost) return;
-    taken_.Set(i, before);
-    penalties_[i] = penalty;
-  }
-
-  QList<QRectF> Placed(qsizetype size) const {
-    QList<QRectF> placed(size);
-    for (qsizetype i = 0; i < count_; ++i) placed[i] = taken_.At(i);
-    return placed;
+  LabelPlace Place(qsizetype i, const QSizeF& size) {
+    std::optional<QRectF> overLine;
+    for (const QRectF& rect : Beside(points_[i], size, markerHalf_)) {
+      if (!Fits(rect)) continue;
+      if (lines_.Free(rect)) return Take({rect, {}});
+      if (!overLine) overLine = rect;
+    }
+    if (const std::optional<LabelPlace> far = FurtherOut(i, size)) return Take(*far);
+    if (overLine) return Take({*overLine, {}});
+    return {};
   }
 
  private:
-  double Cost(qsizetype i) const { return taken_.Cover(taken_.At(i), i) + penalties_[i]; }
+  QRectF Marker(qsizetype i) const {
+    const QPointF p = points_[i];
+    return {p.x() - markerHalf_, p.y() - markerHalf_, 2 * markerHalf_, 2 * markerHalf_};
+  }
+
+  bool Fits(const QRectF& rect) const {
+    return rect.left() >= bounds_.left() && rect.right() <= bounds_.right() &&
+           rect.top() >= bounds_.top() && rect.bottom() <= bounds_.bottom() &&
+           taken_.Free(Padded(rect));
+  }
+
+  // The nearest free place in the rings, a crossed marker weighing as a longer leader.
+  std::optional<LabelPlace> FurtherOut(qsizetype i, const QSizeF& size) const {
+    static const std::array<QPointF, 16> directions = Directions();
+    const QPointF p = points_[i];
+    std::optional<LabelPlace> best;
+    double bestCost = std::numeric_limits<double>::infinity();
+    for (const double ring : kRings) {
+      const double d = markerHalf_ + kBesideGap + ring;
+      if (d > kFarthestLabel || d >= bestCost) break;
+      for (const QPointF& u : directions) {
+        const QRectF rect = AnchoredBox(p, u, d, size);
+        if (!Fits(rect) || !lines_.Free(rect)) continue;
+        const QLineF leader(p + u * markerHalf_, p + u * d);
+        if (!labels_.Free(leader)) continue;
+        const double cost = d + kCrossedMarkerCost * markers_.Crossed(leader, i);
+        if (cost < bestCost) {
+          bestCost = cost;
+          best = LabelPlace{rect, d > kLeaderDistance ? leader : QLineF()};
+        }
+      }
+    }
+    return best;
+  }
+
+  LabelPlace Take(const LabelPlace& place) {
+    taken_.Fill(place.rect);
+    labels_.Fill(place.rect);
+    if (!place.leader.isNull()) taken_.Fill(place.leader);
+    return place;
+  }
 
   const QList<QPointF>& points_;
-  const QList<QSizeF>& sizes_;
   QRectF bounds_;
-  qsizetype count_;
-  double distance_;
-  RectIndex taken_;
-  QList<double> penalties_;
+  double markerHalf_;
+  OccupancyMask taken_;   // labels, leaders and markers: what a label must not cover
+  OccupancyMask labels_;  // labels only: what a leader must not cross
+  OccupancyMask lines_;   // the arrows' shafts
+  RectIndex markers_;
 };
 
 }  // namespace
 
-QList<QRectF> PlaceObservationLabels(const QList<QPointF>& points, const QList<QSizeF>& sizes,
-                                     double pointSize, const QRectF& bounds,
-                                     const QList<QRectF>& obstacles) {
-  LabelPlacer placer(points, sizes, pointSize, bounds, obstacles);
-  for (qsizetype i = 0; i < placer.Count(); ++i) placer.Place(i);
-  // Crowded maps: a label placed early may have taken a place that a later one needed more;
-  // one more look at each covering label gains most of what further looks would.
-  for (qsizetype i = 0; i < placer.Count(); ++i) placer.Reconsider(i);
-  return placer.Placed(points.size());
-}
-
-QList<QRectF> PlaceArrowLabels(const QList<QPointF>& tips, const QPointF& gravity,
-                               const QList<QSizeF>& sizes, const QRectF& bounds) {
-  QList<QRectF> placed;
-  for (qsizetype i = 0; i < tips.size() && i < sizes.size(); ++i) {
-    QPointF u = tips[i] - gravity;
-    const double length = std::hypot(u.x(), u.y());
-    u = length > 1e-9 ? u / length : QPointF(0, -1);  // an arrow of no length: label above
-    const auto cover = [&placed](const QRectF& rect) { return Cover(rect, placed); };
-    placed.append(sizes[i].isEmpty()
-                      ? QRectF()
-                      : ChoosePlace(ArrowCandidates(tips[i], u, sizes[i]), bounds, cover).rect);
-  }
-  return placed;
+QList<LabelPlace> PlaceObservationLabels(const QList<QPointF>& points, const QList<QSizeF>& sizes,
+                                         double markerSize, const QRectF& bounds,
+                                         const LabelObstacles& obstacles) {
+  QList<LabelPlace> places(points.size());
+  PointLabelPlacer placer(points, markerSize, bounds, obstacles);
+  for (const qsizetype i : LabelOrder(points, kCrowdingReach))
+    if (i < sizes.size() && !sizes[i].isEmpty()) places[i] = placer.Place(i, sizes[i]);
+  return places;
 }
 
 }  // namespace brixview::core

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "workbench/core/plot/arrow_labels.h"
 #include "workbench/core/plot/plot_labels.h"
+#include "workbench/core/plot/rect_index.h"
 
 namespace brixview::core {
 
@@ -16,30 +18,6 @@ double TextBlockHeight(const PlotText& text, double lineHeight) {
   return text.Shown() ? text.lines.size() * lineHeight + 2 * kTextPadding : 0;
 }
 
-// The part of the segment from a to b inside the rectangle (Liang and Barsky's clipping), a
-// null line when none is: the series are cut to the chart whatever device draws them.
-QLineF ClipSegment(const QPointF& a, const QPointF& b, const QRectF& rect) {
-  const QPointF d = b - a;
-  const double p[] = {-d.x(), d.x(), -d.y(), d.y()};
-  const double q[] = {a.x() - rect.left(), rect.right() - a.x(), a.y() - rect.top(),
-                      rect.bottom() - a.y()};
-  double enter = 0;
-  double leave = 1;
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return {};
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0)
-      enter = std::max(enter, t);
-    else
-      leave = std::min(leave, t);
-  }
-  if (enter > leave) return {};
-  return {a + enter * d, a + leave * d};
-}
-
 // An arrow whose tip lies outside the chart has its label where the arrow leaves the chart;
 // one that misses the chart has none.
 void LayoutArrows(const PlotScene& scene, const TextMetrics& metrics, PlotLayout& layout) {
@@ -49,7 +27,7 @@ void LayoutArrows(const PlotScene& scene, const TextMetrics& metrics, PlotLayout
   for (const PlotArrow& arrow : scene.Arrows()) {
     const QPointF tip = layout.mapping.ToView(arrow.tip);
     const QLineF shaft = ClipSegment(tip, layout.gravity, layout.chart);
-    layout.arrows.append({tip, shaft, headShown, {QRectF(), arrow.label}});
+    layout.arrows.append({tip, shaft, headShown, {QRectF(), arrow.label, {}}});
     labelAt.append(shaft.p1());
     const bool labelled = !arrow.label.isEmpty() && !shaft.isNull();
     sizes.append(labelled ? metrics.arrowLabel(arrow.label) : QSizeF());
@@ -58,7 +36,8 @@ void LayoutArrows(const PlotScene& scene, const TextMetrics& metrics, PlotLayout
   for (qsizetype i = 0; i < boxes.size(); ++i) layout.arrows[i].label.rect = boxes[i];
 }
 
-// Points outside the chart are left out: they are not drawn and take no room from labels.
+// Points outside the chart are left out: they are not drawn and take no room from labels. The
+// labels keep clear of the arrows' labels and, where they can, of their shafts.
 void LayoutPoints(const PlotScene& scene, const TextMetrics& metrics, PlotLayout& layout) {
   const double half = scene.PointSize() / 2.0;
   const QRectF visible = layout.chart.adjusted(-half, -half, half, half);
@@ -69,13 +48,20 @@ void LayoutPoints(const PlotScene& scene, const TextMetrics& metrics, PlotLayout
     if (!visible.contains(at)) continue;
     positions.append(at);
     sizes.append(point.label.isEmpty() ? QSizeF() : metrics.pointLabel(point.label));
-    layout.points.append({at, point.rgb, {QRectF(), point.label}});
+    layout.points.append({at, point.rgb, {QRectF(), point.label, {}}});
   }
-  QList<QRectF> obstacles;
-  for (const PlacedArrow& arrow : layout.arrows) obstacles.append(arrow.label.rect);
-  const QList<QRectF> boxes =
-      PlaceObservationLabels(positions, sizes, scene.PointSize(), layout.chart, obstacles);
-  for (qsizetype i = 0; i < boxes.size(); ++i) layout.points[i].label.rect = boxes[i];
+  layout.markers = MarkerLookFor(positions, scene.PointSize());
+  LabelObstacles obstacles;
+  for (const PlacedArrow& arrow : layout.arrows) {
+    obstacles.labels.append(arrow.label.rect);
+    if (!arrow.shaft.isNull()) obstacles.lines.append(arrow.shaft);
+  }
+  const QList<LabelPlace> places =
+      PlaceObservationLabels(positions, sizes, layout.markers.size, layout.chart, obstacles);
+  for (qsizetype i = 0; i < places.size(); ++i) {
+    layout.points[i].label.rect = places[i].rect;
+    layout.points[i].label.leader = places[i].leader;
+  }
 }
 
 }  // namespace
@@ -114,6 +100,7 @@ PlotLayout LayoutPlot(const PlotScene& scene, const QSizeF& view, const TextMetr
   layout.mapping = PlotMapping(scene.Ranges(), layout.chart.adjusted(inset, inset, -inset, -inset));
   layout.gravity = layout.mapping.ToView(scene.Gravity());
   layout.pointSize = scene.PointSize();
+  layout.markers = {layout.pointSize, false};
   if (scene.VariablesVisible()) LayoutArrows(scene, metrics, layout);
   if (scene.ObservationsVisible()) LayoutPoints(scene, metrics, layout);
   return layout;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "workbench/core/plot/marker_look.h"
 #include "workbench/core/plot/plot_scene.h"
 
 namespace brixview::core {
@@ -46,6 +47,7 @@ class PlotMapping {
 struct PlacedLabel {
   QRectF rect;  // empty: no label
   QString text;
+  QLineF leader;  // a thin line from the point to its label standing further out; else null
 };
 
 struct PlacedPoint {
@@ -67,7 +69,8 @@ struct PlotLayout {
   QRectF title;   // empty when the title is not shown
   QRectF footer;  // empty when the footer is not shown
   QPointF gravity;
-  double pointSize = 0;
+  double pointSize = 0;  // the point size set
+  MarkerLook markers;    // how the markers are drawn: the point size, or smaller on crowded maps
   QList<PlacedPoint> points;  // empty while the observations map is hidden
   QList<PlacedArrow> arrows;  // empty while the variables map is hidden
 };

@@ -40,18 +40,56 @@ void RectIndex::Set(qsizetype id, const QRectF& rect) {
     for (int col = cells.left; col <= cells.right; ++col) Cell(col, row).push_back(id);
 }
 
-double RectIndex::Cover(const QRectF& rect, qsizetype skip) const {
+// Calls visit once for each rectangle held in the cells that rect touches.
+template <typename Visit>
+void RectIndex::ForEachNear(const QRectF& rect, qsizetype skip, const Visit& visit) const {
   ++query_;
-  double total = 0;
   const CellRange cells = CellsOf(rect);
   for (int row = cells.top; row <= cells.bottom; ++row)
     for (int col = cells.left; col <= cells.right; ++col)
       for (const qsizetype id : cells_[row * cols_ + col]) {
         if (id == skip || seen_[id] == query_) continue;
         seen_[id] = query_;
-        total += Overlap(rect, rects_[id]);
+        visit(rects_[id]);
       }
+}
+
+double RectIndex::Cover(const QRectF& rect, qsizetype skip) const {
+  double total = 0;
+  ForEachNear(rect, skip, [&](const QRectF& other) { total += Overlap(rect, other); });
   return total;
+}
+
+int RectIndex::Crossed(const QLineF& segment, qsizetype skip) const {
+  int count = 0;
+  const QRectF span = QRectF(segment.p1(), segment.p2()).normalized();
+  ForEachNear(span, skip, [&](const QRectF& other) {
+    if (!ClipSegment(segment.p1(), segment.p2(), other).isNull()) ++count;
+  });
+  return count;
+}
+
+// Liang and Barsky's clipping.
+QLineF ClipSegment(const QPointF& a, const QPointF& b, const QRectF& rect) {
+  const QPointF d = b - a;
+  const double p[] = {-d.x(), d.x(), -d.y(), d.y()};
+  const double q[] = {a.x() - rect.left(), rect.right() - a.x(), a.y() - rect.top(),
+                      rect.bottom() - a.y()};
+  double enter = 0;
+  double leave = 1;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return {};
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      enter = std::max(enter, t);
+    else
+      leave = std::min(leave, t);
+  }
+  if (enter > leave) return {};
+  return {a + enter * d, a + leave * d};
 }
 
 }  // namespace brixview::core

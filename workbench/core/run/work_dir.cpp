@@ -82,11 +82,13 @@ void CopyFileTo(const QString& source, const QString& destination) {
 
 namespace {
 
-// Beside the workbench (the build tree), then in an installation's folder of helper programs.
+// In the installation's own folder of helper programs first, so that an unrelated program of
+// the same name beside an installed brixview (in /usr/bin, say) never serves; then beside the
+// workbench, as in the build tree.
 QString FindProgram(const QString& name, const QString& programDir) {
   if (programDir.isEmpty()) return name;
   for (const QString& folder :
-       {programDir, programDir + QStringLiteral("/" BRIX_INSTALLED_PROGRAMS)}) {
+       {programDir + QStringLiteral("/" BRIX_INSTALLED_PROGRAMS), programDir}) {
     const QString path = QDir(folder).filePath(name);
     if (QFileInfo(path).isFile()) return path;
   }

@@ -24,8 +24,9 @@ QStringList PipelinePrograms();
 void CopyFileTo(const QString& source, const QString& destination);
 
 // Installs name into workDir when it is missing there or differs (size or modification time)
-// from the copy found in programDir, else in the installed programs' folder relative to it
-// (../libexec/brixview), else in the current directory; keeps the executable bit.
+// from the copy found in the installed programs' folder relative to programDir
+// (../libexec/brixview), else in programDir, else in the current directory; keeps the
+// executable bit.
 void InstallProgram(const QString& name, const QString& programDir, const QString& workDir);
 
 }  // namespace brixview::core

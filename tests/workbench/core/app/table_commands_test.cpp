@@ -171,6 +171,33 @@ TEST(StartRequest, FilesOpenAndAnythingElseIsAnUnknownOption) {
   }
 }
 
+// --help and --version come first, before files and batch options; anywhere else, or spelt
+// otherwise, they are unknown options.
+TEST(StartRequest, HelpAndVersionAsTheFirstArgument) {
+  const auto isFile = [](const QString&) { return true; };
+  struct Case {
+    QStringList arguments;
+    ProgramInfo info;
+    StartMode mode;
+  };
+  const Case cases[] = {
+      {{"--help"}, ProgramInfo::Help, StartMode::Interactive},
+      {{"--version"}, ProgramInfo::Version, StartMode::Interactive},
+      {{"--help", "-fastbatch", "d"}, ProgramInfo::Help, StartMode::Interactive},
+      {{"-fastbatch", "--help"}, ProgramInfo::None, StartMode::FastBatch},
+      {{"--HELP"}, ProgramInfo::None, StartMode::Interactive},  // a file of that name
+      {{"a.tbl", "--version"}, ProgramInfo::None, StartMode::Interactive},
+  };
+  for (const Case& c : cases) {
+    const StartRequest request = ParseStartRequest(c.arguments, isFile);
+    EXPECT_EQ(request.info, c.info) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(request.command.mode, c.mode) << c.arguments.join(' ').toStdString();
+  }
+  const auto noFile = [](const QString&) { return false; };
+  EXPECT_EQ(ParseStartRequest({"-help"}, noFile).command.mode, StartMode::UnknownOption);
+  EXPECT_EQ(ParseStartRequest({"-version"}, noFile).info, ProgramInfo::None);
+}
+
 // The command line as brixview reads it, with files that exist or not.
 TEST(StartRequest, ExistingFilesOpenAndAMissingOneIsAnUnknownOption) {
   ScratchDir dir;
@@ -188,7 +215,7 @@ TEST(StartRequest, ExistingFilesOpenAndAMissingOneIsAnUnknownOption) {
       {"two files", {csv, tbl}, StartMode::Interactive},
       {"a missing file", {csv, dir.file("gone.csv")}, StartMode::UnknownOption},
       {"a folder", {dir.path()}, StartMode::UnknownOption},
-      {"an unknown option", {"--help"}, StartMode::UnknownOption},
+      {"an unknown option", {"--verbose"}, StartMode::UnknownOption},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

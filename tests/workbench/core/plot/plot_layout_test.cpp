@@ -3,7 +3,7 @@
 
 #include "workbench/core/plot/plot_layout.h"
 #include "tests/workbench/test_support.h"
-#include "workbench/core/plot/plot_labels.h"
+#include "workbench/core/plot/arrow_labels.h"
 #include "workbench/core/plot/rect_index.h"
 
 using namespace brixview::core;
@@ -49,11 +49,12 @@ QRectF Marker(const PlacedPoint& point, double size) {
   return {point.at.x() - size / 2, point.at.y() - size / 2, size, size};
 }
 
-// Every label inside the chart, and no label over another label or over a point.
+// Every drawn label inside the chart, and no label over another label or over a point.
 void ExpectNothingHidden(const PlotLayout& layout) {
   QList<QRectF> labels;
   for (const PlacedArrow& arrow : layout.arrows) labels.append(arrow.label.rect);
-  for (const PlacedPoint& point : layout.points) labels.append(point.label.rect);
+  for (const PlacedPoint& point : layout.points)
+    if (!point.label.rect.isEmpty()) labels.append(point.label.rect);
   for (qsizetype i = 0; i < labels.size(); ++i) {
     EXPECT_TRUE(layout.chart.contains(labels[i])) << i;
     for (qsizetype j = i + 1; j < labels.size(); ++j)
@@ -92,13 +93,14 @@ TEST(PlotLayout, TitleAndFooterTakeTheirLinesFromTheChart) {
   EXPECT_EQ(layout.chart, QRectF(0, 0, 300, 300));
 }
 
-TEST(PlotLayout, LabelStandsAboveItsPointWhenThereIsRoom) {
+TEST(PlotLayout, LabelStandsRightOfItsPointWhenThereIsRoom) {
   const PlotLayout layout = LayoutPlot(Scene({{20, 30}}), {400, 400}, FakeMetrics());
   ASSERT_EQ(layout.points.size(), 1);
   const PlacedPoint& point = layout.points[0];
   EXPECT_EQ(point.label.text, "Obs0");
-  EXPECT_EQ(point.label.rect,
-            QRectF(point.at.x() - 12, point.at.y() - kLabelDistance - 12, 24, 12));
+  // Two pixels clear of the marker (4 pixels wide, with half a pixel of rim).
+  EXPECT_EQ(point.label.rect, QRectF(point.at.x() + 4.5, point.at.y() - 6, 24, 12));
+  EXPECT_TRUE(point.label.leader.isNull());
 }
 
 TEST(PlotLayout, LabelsOfACrowdedMapHideNothing) {
@@ -111,12 +113,12 @@ TEST(PlotLayout, LabelsOfACrowdedMapHideNothing) {
   ExpectNothingHidden(layout);
 }
 
-TEST(PlotLayout, AnOvercrowdedMapStillHasEveryPointAndKeepsLabelsInside) {
+TEST(PlotLayout, AnOvercrowdedMapStillHasEveryPointAndDrawsOnlyTheLabelsThatFit) {
   const QList<QPointF> points(30, QPointF(50, 100));
   const PlotLayout layout = LayoutPlot(Scene(points), {200, 200}, FakeMetrics());
   ASSERT_EQ(layout.points.size(), 30);
-  for (const PlacedPoint& point : layout.points)
-    EXPECT_TRUE(layout.chart.contains(point.label.rect)) << point.label.text.toStdString();
+  ExpectNothingHidden(layout);
+  EXPECT_TRUE(layout.points[29].label.rect.isEmpty());
 }
 
 TEST(PlotLayout, ArrowLabelsStandBeyondTheirTips) {

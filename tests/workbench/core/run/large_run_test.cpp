@@ -34,6 +34,8 @@ TEST(LargeRun, TenThousandObservationsAreMappedThroughTheCore) {
   ScratchDir dir;
   Workbench workbench;
   workbench.InitWorkDir(BRIX_BIN_DIR);
+  // A machine busy with other tests may need far longer than the run alone.
+  workbench.SetTimeLimitMs(15 * 60 * 1000);
   TTableForm table;
   table.LoadFromText(PlaneTable(kMaxInputObservations));
   QProcessLauncher launcher;

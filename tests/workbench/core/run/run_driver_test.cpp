@@ -424,6 +424,26 @@ TEST(WorkDir, InstallsProgramsOnlyWhenMissingOrChanged) {
   }
 }
 
+// An installed brixview takes its own helper programs before any of the same name beside it
+// (in /usr/bin, say); the build tree has only the ones beside it.
+TEST(WorkDir, InstalledProgramsComeBeforeThoseBesideTheWorkbench) {
+  ScratchDir dir;
+  for (const char* folder : {"usr/bin", "usr/libexec/brixview", "build/bin", "work"})
+    QDir().mkpath(dir.file(folder));
+  WriteBytes(dir.file("usr/bin/korva"), "unrelated\n");
+  WriteBytes(dir.file("usr/libexec/brixview/korva"), "installed\n");
+  WriteBytes(dir.file("build/bin/korva"), "built\n");
+  struct Case {
+    const char* programDir;
+    QByteArray expected;
+  };
+  const Case cases[] = {{"usr/bin", "installed\n"}, {"build/bin", "built\n"}};
+  for (const Case& c : cases) {
+    InstallProgram("korva", dir.file(c.programDir), dir.file("work/"));
+    EXPECT_EQ(ReadBytes(dir.file("work/korva")), c.expected) << c.programDir;
+  }
+}
+
 TEST(WorkDir, CopyFileToADirectoryKeepsTheName) {
   ScratchDir dir;
   QDir().mkdir(dir.file("d"));
