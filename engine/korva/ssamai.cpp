@@ -19,6 +19,8 @@ namespace engine::korva {
 namespace {
 
 constexpr std::string_view kVariablesFmt = "(' Number of variables ',20('.'),I4)";
+// A count that four columns cannot hold takes five, the line keeping its length.
+constexpr std::string_view kManyVariablesFmt = "(' Number of variables ',19('.'),I5)";
 constexpr std::string_view kExternalFmt = "(' Number of external variables ',11('.'),I4)";
 constexpr std::string_view kDimensionsFmt =
     "(' Minimal dimensionality ',17('.'),I4,/,' Maximal dimensionality ',17('.'),I4)";
@@ -70,7 +72,7 @@ void facetTable(EngineState& st) {
 
 void parameterListing(EngineState& st) {
   const SSAPAR& par = st.SSAPAR;
-  writeResults(st, kVariablesFmt, Fields().i(par.NV));
+  writeResults(st, par.NV > 9999 ? kManyVariablesFmt : kVariablesFmt, Fields().i(par.NV));
   if (par.NEXTV > 0) writeResults(st, kExternalFmt, Fields().i(par.NEXTV));
   writeResults(st, kDimensionsFmt, Fields().i(par.MINDIM).i(par.MAXDIM));
   writeResults(st, par.PROXIM == 0 ? kDissimilarityFmt : kSimilarityFmt);
