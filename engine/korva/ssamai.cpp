@@ -19,8 +19,8 @@ namespace engine::korva {
 namespace {
 
 constexpr std::string_view kVariablesFmt = "(' Number of variables ',20('.'),I4)";
-// A count that four columns cannot hold takes five, the line keeping its length.
-constexpr std::string_view kManyVariablesFmt = "(' Number of variables ',19('.'),I5)";
+// A count that four columns cannot hold takes six, a blank still before it.
+constexpr std::string_view kManyVariablesFmt = "(' Number of variables ',20('.'),I6)";
 constexpr std::string_view kExternalFmt = "(' Number of external variables ',11('.'),I4)";
 constexpr std::string_view kDimensionsFmt =
     "(' Minimal dimensionality ',17('.'),I4,/,' Maximal dimensionality ',17('.'),I4)";
