@@ -37,10 +37,10 @@ namespace {
 // A class of two pairs, the commonest by far: its lower rank goes to the pair of the shorter
 // distance, the first on a tie, as the sort would give them.
 void orderPair(SsaWork& w, int a, int b) {
-  const float lowest = std::min(w.PCOEF(a), w.PCOEF(b));
+  const int32_t lowest = std::min(wholeOf(w.PCOEF(a)), wholeOf(w.PCOEF(b)));
   const bool swap = w.DIST(b) < w.DIST(a);
-  w.PCOEF(swap ? b : a) = lowest;
-  w.PCOEF(swap ? a : b) = lowest + 1.0f;
+  w.PCOEF(swap ? b : a) = wholeWord(lowest);
+  w.PCOEF(swap ? a : b) = wholeWord(lowest + 1);
 }
 
 }  // namespace
@@ -48,20 +48,20 @@ void orderPair(SsaWork& w, int a, int b) {
 void TIERNK(const SSAPAR& par, SsaWork& w) {
   int pos = 1;
   for (int c = 1; c <= par.NTIECL; ++c) {
-    const int size = static_cast<int>(w.TIECLS(pos));
+    const int size = wholeOf(w.TIECLS(pos));
     if (size == 2) {
-      orderPair(w, static_cast<int>(w.TIECLS(pos + 1)), static_cast<int>(w.TIECLS(pos + 2)));
+      orderPair(w, wholeOf(w.TIECLS(pos + 1)), wholeOf(w.TIECLS(pos + 2)));
       pos += 3;
       continue;
     }
-    float lowest = 0.0f;
+    int32_t lowest = 0;
     for (int p = 1; p <= size; ++p) {
-      w.PERM(p) = static_cast<int32_t>(w.TIECLS(pos + p));
-      const float rank = w.PCOEF(w.PERM(p));
+      w.PERM(p) = wholeOf(w.TIECLS(pos + p));
+      const int32_t rank = wholeOf(w.PCOEF(w.PERM(p)));
       if (p == 1 || rank < lowest) lowest = rank;
     }
     sortFromOrder(size, w.DIST, w.PERM, *w.SORT);
-    for (int p = 1; p <= size; ++p) w.PCOEF(w.PERM(p)) = lowest + static_cast<float>(p - 1);
+    for (int p = 1; p <= size; ++p) w.PCOEF(w.PERM(p)) = wholeWord(lowest + p - 1);
     pos += size + 1;
   }
 }
@@ -75,14 +75,14 @@ void RIMAGE(const SSAPAR& par, SsaWork& w) {
   if (w.WEIGHTED) {
     float* sorted = w.PSCR.data();
     sortPositiveValues(w.NPAIR, w.DIST.data(), sorted, *w.SORT);
-    for (int k = 0; k < w.NPAIR; ++k) image[k] = sorted[static_cast<int>(rank[k]) - 1];
+    for (int k = 0; k < w.NPAIR; ++k) image[k] = sorted[wholeOf(rank[k]) - 1];
     return;
   }
   sortByKey(w.NPAIR, w.DIST, w.PERM, w.PWGT, *w.SORT);
   // The pair of coefficient rank r receives the r-th smallest distance.
   const float* dist = w.DIST.data();
   const int32_t* perm = w.PERM.data();
-  for (int k = 0; k < w.NPAIR; ++k) image[k] = dist[perm[static_cast<int>(rank[k]) - 1] - 1];
+  for (int k = 0; k < w.NPAIR; ++k) image[k] = dist[perm[wholeOf(rank[k]) - 1] - 1];
 }
 
 void ALIENC(SSAPAR& par, const SsaWork& w) {

@@ -256,7 +256,7 @@ void sortFromOrder(int N, Span1<const float> KEY, Span1<int32_t> PERM, SortScrat
 }
 
 void INVPRM(Span1<const int32_t> PERM, Span1<float> RANK, int N) {
-  for (int a = 1; a <= N; ++a) RANK(PERM(a)) = static_cast<float>(a);
+  for (int a = 1; a <= N; ++a) RANK(PERM(a)) = wholeWord(a);
 }
 
 }  // namespace engine::korva

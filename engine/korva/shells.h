@@ -2,6 +2,7 @@
 // in is part of the results) and the inversion of a permutation.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -46,7 +47,17 @@ void sortPositiveValues(int N, const float* IN, float* OUT, SortScratch& scratch
 // its given order.
 void sortFromOrder(int N, Span1<const float> KEY, Span1<int32_t> PERM, SortScratch& scratch);
 
-// RANK(PERM(A)) = A for A = 1..N.
+// Whole numbers kept in the float words of the work area (the ranks of the
+// pairs, the sizes and pair numbers of the tie classes) hold their int32 bits:
+// a float counts exactly only to 2^24, which the pairs of 5,800 points pass.
+inline float wholeWord(int32_t value) {
+  return std::bit_cast<float>(value);
+}
+inline int32_t wholeOf(float word) {
+  return std::bit_cast<int32_t>(word);
+}
+
+// RANK(PERM(A)) = A for A = 1..N, as whole words.
 void INVPRM(Span1<const int32_t> PERM, Span1<float> RANK, int N);
 
 }  // namespace engine::korva

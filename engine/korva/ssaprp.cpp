@@ -122,9 +122,9 @@ void exactTieClasses(SSAPAR& par, SsaWork& w, size_t m) {
     while (end < m && (s.packed[end] >> 32) == (s.packed[first] >> 32)) ++end;
     float* record = out + par.LTIE;
     const auto size = static_cast<int>(end - first);
-    record[0] = static_cast<float>(size);
+    record[0] = wholeWord(size);
     for (size_t q = first; q < end; ++q)
-      record[1 + (q - first)] = static_cast<float>(s.packed[q] & 0xffffffffu);
+      record[1 + (q - first)] = wholeWord(static_cast<int32_t>(s.packed[q] & 0xffffffffu));
     par.NTIECL += 1;
     par.LTIE += 1 + size;
   }
@@ -173,7 +173,7 @@ void SSATIE(SSAPAR& par, SsaWork& w) {
     float* record = out + par.LTIE;
     int size = 1;
     const auto take = [&](int32_t q) {
-      record[++size] = static_cast<float>(pairAt(q));
+      record[++size] = wholeWord(pairAt(q));
       w.PERM(pairAt(q)) = 0;
       unlink(q);
     };
@@ -186,9 +186,10 @@ void SSATIE(SSAPAR& par, SsaWork& w) {
     w.PERM(i) = 0;
     unlink(anchor);
     if (size < 2) continue;
-    record[1] = static_cast<float>(i);
-    std::sort(record + 2, record + size + 1);
-    record[0] = static_cast<float>(size);
+    record[1] = wholeWord(i);
+    std::sort(record + 2, record + size + 1,
+              [](float a, float b) { return wholeOf(a) < wholeOf(b); });
+    record[0] = wholeWord(size);
     par.NTIECL += 1;
     par.LTIE += 1 + size;
   }
