@@ -50,7 +50,8 @@ TEST(LargeRun, TenThousandObservationsAreMappedThroughTheCore) {
   const TBrixelOutputFile& out = *plot.result.output;
   ASSERT_EQ(out.PointCount, kMaxInputObservations);
   EXPECT_EQ(out.VariableCount, 4);
-  EXPECT_TRUE(out.Alienation > 0 && out.Alienation < 1) << out.Alienation;
+  // A plane that four variables describe: its map fits it closely.
+  EXPECT_LT(out.Alienation, 0.1);
   for (int i = 0; i < out.PointCount; ++i)
     ASSERT_TRUE(out.PointX[i] >= 0 && out.PointX[i] <= 100 && out.PointY[i] >= 0 &&
                 out.PointY[i] <= 100)
