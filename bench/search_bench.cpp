@@ -7,9 +7,10 @@
 //             and never above the classic fit) and, for comparison, of the best of those 100
 //             starts each fitted to convergence; each K computed here from the map and the
 //             dissimilarities alone;
-//   time    - "search harder" at n = 200, and single starts of 500 to 2,000 observations of
-//             8 variables (5,000 when asked), wall and processor time and peak memory.
-// Usage: search_bench [program directory] [data folder of *.tbl files] [largest n]
+//   time    - "search harder" at n = 200 and 2,000, and single starts of 500 to 2,000
+//             observations of 8 variables (5,000 and 10,000 when asked), the median wall and
+//             processor time and the peak memory of the programs.
+// Usage: search_bench [program directory] [data folder of *.tbl files] [largest n] [time]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -101,7 +102,8 @@ void writeScript(const fs::path& path, int n, const std::string& sentences) {
   const std::string lift = n > 200 ? " MAXVARS = " + std::to_string(n) + " ;\r\n         " : " ";
   std::ofstream out(path, std::ios::binary);
   out << "$FOR XN = X" << n << "\r\n$MATRINP" << lift << "NAMES= X1 TO XN ;\r\n"
-      << "         FILE= '__trel2';\r\n         FORMAT = '(10F8.4)';\r\n$KORVA" << lift
+      << "         FILE= '__trel2';\r\n         FORMAT = '" << (n > 999 ? "BINARY" : "(10F8.4)")
+      << "';\r\n$KORVA" << lift
       << "NAMES = X1 TO XN ;\r\n         DATA = DISSIM ;\r\n         MINDIM = 2 ;\r\n"
       << "         MAXDIM = 2 ;\r\n"
       << sentences << "         OUTPUT COORD / FILE = '__trel3' / FORMAT = '(2F16.8)' ;\r\n"
@@ -145,11 +147,20 @@ Measure runPipeline(const fs::path& bin, const fs::path& dir) {
 // computed afresh: distances of the map, rank images with tied dissimilarities ordered by
 // distance, K = sqrt(1 - mu^2) with mu = sum d d* / sum d^2.
 double independentK(const fs::path& dir, int n) {
-  std::ifstream matrix(dir / "__trel2"), map(dir / "__trel3");
+  std::ifstream matrix(dir / "__trel2", std::ios::binary), map(dir / "__trel3");
   std::vector<double> delta(static_cast<size_t>(n) * n), x(static_cast<size_t>(n)),
       y(static_cast<size_t>(n));
+  if (n > 999) {
+    // The binary matrix: a 16-byte head, then the rows of 32-bit reals.
+    matrix.seekg(16);
+    std::vector<float> row(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      matrix.read(reinterpret_cast<char*>(row.data()), static_cast<std::streamsize>(4 * n));
+      for (int j = 0; j < n; ++j) delta[static_cast<size_t>(i) * n + j] = row[j];
+    }
+  }
   std::string line;
-  for (int i = 0, j = 0; i < n && std::getline(matrix, line);) {
+  for (int i = 0, j = 0; n <= 999 && i < n && std::getline(matrix, line);) {
     for (size_t c = 0; c + 8 <= line.size() && j < n; c += 8, ++j)
       delta[static_cast<size_t>(i) * n + j] = std::strtod(line.substr(c, 8).c_str(), nullptr);
     if (j == n) ++i, j = 0;
@@ -176,6 +187,15 @@ double independentK(const fs::path& dir, int n) {
   return std::sqrt(std::max(0.0, 1.0 - mu * mu));
 }
 
+// K as the results page gives it, where the computation here would need too much memory.
+double pageK(const fs::path& dir) {
+  std::ifstream out(dir / "run.out");
+  for (std::string line; std::getline(out, line);)
+    if (line.find("Coefficient of Alienation") != std::string::npos)
+      return std::strtod(line.substr(line.rfind(' ')).c_str(), nullptr);
+  return -1.0;
+}
+
 const std::string kSearchHarder = "         RANDOM = 19 ;\r\n         CONVERGE ;\r\n";
 const std::string kHundredStarts = "         RANDOM = 100 ;\r\n         SEED = 2 ;\r\n";
 const std::string kHundredConverged = kHundredStarts + "         CONVERGE ;\r\n";
@@ -188,7 +208,8 @@ double fitK(const fs::path& bin, const fs::path& dir, const Table& t, const std:
   fs::remove(dir / "run.out");
   const Measure m = runPipeline(bin, dir);
   if (measure) *measure = m;
-  return m.wallMs < 0 ? -1.0 : independentK(dir, t.n);
+  if (m.wallMs < 0) return -1.0;
+  return t.n <= 5000 ? independentK(dir, t.n) : pageK(dir);
 }
 
 bool quality(const fs::path& bin, const fs::path& dir, const std::vector<Table>& tables) {
@@ -211,14 +232,20 @@ bool quality(const fs::path& bin, const fs::path& dir, const std::vector<Table>&
   return all;
 }
 
-// Best wall and processor time of RUNS runs, and the peak memory.
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// Median wall and processor time of RUNS runs, the peak memory, and K of the last map.
 bool timing(const fs::path& bin, const fs::path& dir, const std::string& what, const Table& t,
             const std::string& sentences, int runs) {
   std::vector<double> wall, cpu;
   long peak = 0;
+  double K = 0;
   for (int r = 0; r < runs; ++r) {
     Measure m;
-    if (fitK(bin, dir, t, sentences, &m) < 0) {
+    if ((K = fitK(bin, dir, t, sentences, &m)) < 0) {
       std::printf("%-34s failed\n", what.c_str());
       return false;
     }
@@ -226,9 +253,8 @@ bool timing(const fs::path& bin, const fs::path& dir, const std::string& what, c
     cpu.push_back(m.cpuMs);
     peak = std::max(peak, m.peakKb);
   }
-  std::printf("%-34s %10.0f %10.0f %10ld  (%d runs)\n", what.c_str(),
-              *std::min_element(wall.begin(), wall.end()),
-              *std::min_element(cpu.begin(), cpu.end()), peak / 1024, runs);
+  std::printf("%-34s %10.0f %10.0f %10ld %9.5f  (%d runs)\n", what.c_str(), median(wall),
+              median(cpu), peak / 1024, K, runs);
   return true;
 }
 
@@ -252,16 +278,22 @@ int main(int argc, char** argv) {
       tables.push_back(gaussianTable(n, 8, seed * 1000 + n));
       tables.back().name = "random 8-D, seed " + std::to_string(seed);
     }
-  bool ok = quality(bin, dir, tables);
+  // "time" as the fourth argument leaves out the comparison of the maps' quality.
+  const bool timeOnly = argc > 4 && std::string(argv[4]) == "time";
+  bool ok = timeOnly || quality(bin, dir, tables);
 
   std::printf("\nTime of the whole pipeline (ms) and peak memory (MiB)\n");
-  std::printf("%-34s %10s %10s %10s\n", "case", "wall best", "cpu best", "peak");
+  std::printf("%-34s %10s %10s %10s %9s\n", "case", "wall", "cpu", "peak", "K");
+  ok = timing(bin, dir, "single start, n = 200", gaussianTable(200, 8, 7), "", 5) && ok;
   ok = timing(bin, dir, "search harder, n = 200", gaussianTable(200, 8, 7), kSearchHarder, 5) && ok;
-  for (int n : {500, 1000, 2000, 5000})
+  for (int n : {500, 1000, 2000, 5000, 10000})
     if (n <= largest)
       ok = timing(bin, dir, "single start, n = " + std::to_string(n), gaussianTable(n, 8, 7), "",
-                  n <= 1000 ? 3 : 1) &&
+                  n <= 2000 ? 3 : 1) &&
            ok;
+  if (largest >= 2000)
+    ok = timing(bin, dir, "search harder, n = 2000", gaussianTable(2000, 8, 7), kSearchHarder, 1) &&
+         ok;
   fs::remove_all(dir);
   return ok ? 0 : 1;
 }

@@ -6,7 +6,10 @@
 # run is over. When a stage fails, BASE.out holds what was produced up to it
 # and the stage's diagnostic instead. The engine's listing goes to
 # __korva.lst in the work directory, and what a failing stage said to
-# __stage.err.
+# __stage.err. Each stage, as it starts, appends a line "stage distances",
+# "stage mapping" or "stage arrows" to __progress in the work directory, for
+# a program that watches the run (the engine appends its own lines there when
+# its script asks for them).
 #
 # Usage: brixel.sh BASE [WORKDIR [DRIVE]]
 #   BASE     path of the run's files without extension (relative to the
@@ -42,6 +45,7 @@ err=__stage.err
 # The engine takes only the first 12 characters of its listing's name, so the
 # listing gets a short name in the work directory.
 listing=__korva.lst
+progress=__progress
 
 # Writes its standard input to the output under construction with CR LF line
 # ends, as the rest of the output has them.
@@ -74,6 +78,11 @@ fail() {
   exit 1
 }
 
+# A stage begins.
+stage() {
+  printf 'stage %s\n' "$1" >>"$progress"
+}
+
 # The engine's error and halt messages in its listing, each with the line
 # that names the script line after it.
 listing_messages() {
@@ -98,13 +107,15 @@ if [ -n "$workdir" ] && ! cd -- "$workdir" 2>/dev/null; then
   fail "brixel.sh: cannot enter the work directory $workdir"
 fi
 # Nothing of an earlier run may be taken for this run's result.
-rm -f -- "$out" "$tmp" "$err" __trel1 __trel2 __trel3 "$listing"
+rm -f -- "$out" "$tmp" "$err" __trel1 __trel2 __trel3 "$listing" "$progress"
 : >"$tmp" || exit 2
 
+stage distances
 "$trel" "$base.in" 2>"$err"
 status=$?
 [ "$status" -eq 0 ] || fail "brixel.sh: trel failed (exit status $status):"
 
+stage mapping
 "$korva" "$listing" 2>"$err" <"$base.dsk" >"$tmp"
 status=$?
 [ "$status" -eq 0 ] || fail "brixel.sh: korva failed (exit status $status):"
@@ -113,6 +124,7 @@ if [ ! -s __trel3 ]; then
   fail "brixel.sh: korva wrote no coordinates (__trel3); see its listing $(pwd)/$listing"
 fi
 
+stage arrows
 "$fendex" "$base.in" __trel3 2>"$err" >>"$tmp"
 status=$?
 [ "$status" -eq 0 ] || fail "brixel.sh: fendex failed (exit status $status):"

@@ -72,6 +72,12 @@ Table standardise(const Table& data, const Statistics& statistics, bool centreOn
   return z;
 }
 
+void distanceRow(const Table& z, int i, float p, float* row) {
+  const float r = 1.0f / p;
+  for (int k = 1; k <= z.observations(); ++k)
+    row[k - 1] = k == i ? 0.0f : std::pow(powerSum(z.row(i), z.row(k), z.variables(), p), r);
+}
+
 DistanceMatrix computeDistances(const Table& z, float p) {
   const int n = z.observations();
   const float r = 1.0f / p;

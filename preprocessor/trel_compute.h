@@ -44,5 +44,7 @@ Table standardise(const Table& data, const Statistics& statistics, bool centreOn
 
 // Minkowski distances of order p (> 0) between the rows of z.
 DistanceMatrix computeDistances(const Table& z, float p);
+// Row i of those distances into row[0..N): the same values, bit for bit.
+void distanceRow(const Table& z, int i, float p, float* row);
 
 }  // namespace trel

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "preprocessor/trel_binary.h"
 #include "preprocessor/trel_compute.h"
 #include "preprocessor/trel_output.h"
 
@@ -26,8 +27,10 @@ bool writeFailure(Problem& problem) {
 }
 
 // Means and standard deviations, then the distances of the standardised values.
+// A table beyond kLargestTextMatrix observations gets the binary matrix
+// (written to MATRIXOUT directly) and no distance rows in its listing.
 bool transformAndWrite(const Header& header, const Body& body, format::RecordSink& listing,
-                       format::RecordSink& matrix, Problem& problem) {
+                       std::ostream& matrixOut, Problem& problem) {
   const Statistics statistics = computeStatistics(body.data);
   if (!writeStatistics(listing, statistics)) return writeFailure(problem);
   const bool centreOnly = header.noscal == 1;
@@ -38,8 +41,11 @@ bool transformAndWrite(const Header& header, const Body& body, format::RecordSin
                                                   : ": its standard deviation cannot be computed") +
                     ", so it cannot be scaled");
   const float p = header.p > 0.0f ? header.p : 1.0f;
-  const DistanceMatrix dist = computeDistances(standardise(body.data, statistics, centreOnly), p);
-  return writeDistances(listing, matrix, dist) || writeFailure(problem);
+  const Table z = standardise(body.data, statistics, centreOnly);
+  if (z.observations() > kLargestTextMatrix)
+    return writeBinaryDistances(matrixOut, z, p) || writeFailure(problem);
+  format::RecordSink matrix(matrixOut);
+  return writeDistances(listing, matrix, computeDistances(z, p)) || writeFailure(problem);
 }
 
 void removeFile(const fs::path& path) {
@@ -113,7 +119,6 @@ class Outputs {
 bool run(std::istream& in, std::ostream& listingOut, std::ostream& matrixOut, Problem& problem) {
   format::RecordSource source(in);
   format::RecordSink listing(listingOut);
-  format::RecordSink matrix(matrixOut);
   Header header;
   if (!readHeader(source, header, problem)) return false;
   if (!writeHeaderEcho(listing, header)) return writeFailure(problem);
@@ -121,7 +126,7 @@ bool run(std::istream& in, std::ostream& listingOut, std::ostream& matrixOut, Pr
   if (!readBody(source, header, body, problem)) return false;
   if (header.divflg == 1) applyDivisor(body);
   if (!writeData(listing, body.data)) return writeFailure(problem);
-  return transformAndWrite(header, body, listing, matrix, problem);
+  return transformAndWrite(header, body, listing, matrixOut, problem);
 }
 
 int runProgram(std::span<const std::string> args, const fs::path& outDir, std::ostream& err) {

@@ -45,7 +45,7 @@ void rankImages(OnePoint& p) {
   p.view.DIST = p.dist;
   if (p.ties.NTIECL > 0) TIERNK(p.ties, p.view);
   SHELLS(0, p.n, p.dist, p.view.PERM, p.weight);
-  for (int i = 1; i <= p.n; ++i) p.image(i) = p.dist(p.view.PERM(static_cast<int>(p.rank(i))));
+  for (int i = 1; i <= p.n; ++i) p.image(i) = p.dist(p.view.PERM(wholeOf(p.rank(i))));
 }
 
 struct Alienation {

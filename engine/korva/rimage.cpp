@@ -1,5 +1,6 @@
 // Distances, rank images (with the reordering of tied pairs) and the
 // coefficient of alienation of the current configuration.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/korva/fit.h"
@@ -31,18 +32,36 @@ bool allWeighted(const SsaWork& w) {
   return true;
 }
 
+namespace {
+
+// A class of two pairs, the commonest by far: its lower rank goes to the pair of the shorter
+// distance, the first on a tie, as the sort would give them.
+void orderPair(SsaWork& w, int a, int b) {
+  const int32_t lowest = std::min(wholeOf(w.PCOEF(a)), wholeOf(w.PCOEF(b)));
+  const bool swap = w.DIST(b) < w.DIST(a);
+  w.PCOEF(swap ? b : a) = wholeWord(lowest);
+  w.PCOEF(swap ? a : b) = wholeWord(lowest + 1);
+}
+
+}  // namespace
+
 void TIERNK(const SSAPAR& par, SsaWork& w) {
   int pos = 1;
   for (int c = 1; c <= par.NTIECL; ++c) {
-    const int size = static_cast<int>(w.TIECLS(pos));
-    float lowest = 0.0f;
+    const int size = wholeOf(w.TIECLS(pos));
+    if (size == 2) {
+      orderPair(w, wholeOf(w.TIECLS(pos + 1)), wholeOf(w.TIECLS(pos + 2)));
+      pos += 3;
+      continue;
+    }
+    int32_t lowest = 0;
     for (int p = 1; p <= size; ++p) {
-      w.PERM(p) = static_cast<int32_t>(w.TIECLS(pos + p));
-      const float rank = w.PCOEF(w.PERM(p));
+      w.PERM(p) = wholeOf(w.TIECLS(pos + p));
+      const int32_t rank = wholeOf(w.PCOEF(w.PERM(p)));
       if (p == 1 || rank < lowest) lowest = rank;
     }
     sortFromOrder(size, w.DIST, w.PERM, *w.SORT);
-    for (int p = 1; p <= size; ++p) w.PCOEF(w.PERM(p)) = lowest + static_cast<float>(p - 1);
+    for (int p = 1; p <= size; ++p) w.PCOEF(w.PERM(p)) = wholeWord(lowest + p - 1);
     pos += size + 1;
   }
 }
@@ -56,14 +75,14 @@ void RIMAGE(const SSAPAR& par, SsaWork& w) {
   if (w.WEIGHTED) {
     float* sorted = w.PSCR.data();
     sortPositiveValues(w.NPAIR, w.DIST.data(), sorted, *w.SORT);
-    for (int k = 0; k < w.NPAIR; ++k) image[k] = sorted[static_cast<int>(rank[k]) - 1];
+    for (int k = 0; k < w.NPAIR; ++k) image[k] = sorted[wholeOf(rank[k]) - 1];
     return;
   }
   sortByKey(w.NPAIR, w.DIST, w.PERM, w.PWGT, *w.SORT);
   // The pair of coefficient rank r receives the r-th smallest distance.
   const float* dist = w.DIST.data();
   const int32_t* perm = w.PERM.data();
-  for (int k = 0; k < w.NPAIR; ++k) image[k] = dist[perm[static_cast<int>(rank[k]) - 1] - 1];
+  for (int k = 0; k < w.NPAIR; ++k) image[k] = dist[perm[wholeOf(rank[k]) - 1] - 1];
 }
 
 void ALIENC(SSAPAR& par, const SsaWork& w) {

@@ -169,6 +169,10 @@ void packKeys(int N, Span1<const float> KEY, Span1<const float> WGT, SortScratch
 
 }  // namespace
 
+void sortPackedByKey(size_t N, SortScratch& scratch) {
+  radixSortByKey(scratch.packed, scratch.spare, N, scratch.count);
+}
+
 void sortByKeyStable(int N, Span1<const float> KEY, Span1<int32_t> PERM, Span1<const float> WGT,
                      SortScratch& scratch) {
   packKeys(N, KEY, WGT, scratch);
@@ -252,7 +256,7 @@ void sortFromOrder(int N, Span1<const float> KEY, Span1<int32_t> PERM, SortScrat
 }
 
 void INVPRM(Span1<const int32_t> PERM, Span1<float> RANK, int N) {
-  for (int a = 1; a <= N; ++a) RANK(PERM(a)) = static_cast<float>(a);
+  for (int a = 1; a <= N; ++a) RANK(PERM(a)) = wholeWord(a);
 }
 
 }  // namespace engine::korva

@@ -2,6 +2,7 @@
 // in is part of the results) and the inversion of a permutation.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -27,6 +28,10 @@ struct SortScratch {
   std::vector<std::pair<size_t, size_t>> ties;  // runs of equal keys in the sorted order
 };
 
+// Sorts scratch.packed[0..N) by the key in the upper 32 bits of each entry,
+// entries of equal key keeping their order (a radix sort).
+void sortPackedByKey(size_t N, SortScratch& scratch);
+
 // SHELLS with INIT 0 in O(N log N): the same permutation, computed pass by
 // pass (see shells.cpp).
 void sortByKey(int N, Span1<const float> KEY, Span1<int32_t> PERM, Span1<const float> WGT,
@@ -42,7 +47,17 @@ void sortPositiveValues(int N, const float* IN, float* OUT, SortScratch& scratch
 // its given order.
 void sortFromOrder(int N, Span1<const float> KEY, Span1<int32_t> PERM, SortScratch& scratch);
 
-// RANK(PERM(A)) = A for A = 1..N.
+// Whole numbers kept in the float words of the work area (the ranks of the
+// pairs, the sizes and pair numbers of the tie classes) hold their int32 bits:
+// a float counts exactly only to 2^24, which the pairs of 5,800 points pass.
+inline float wholeWord(int32_t value) {
+  return std::bit_cast<float>(value);
+}
+inline int32_t wholeOf(float word) {
+  return std::bit_cast<int32_t>(word);
+}
+
+// RANK(PERM(A)) = A for A = 1..N, as whole words.
 void INVPRM(Span1<const int32_t> PERM, Span1<float> RANK, int N);
 
 }  // namespace engine::korva

@@ -9,6 +9,7 @@
 #include "engine/korva/diagram.h"
 #include "engine/korva/external.h"
 #include "engine/korva/fit.h"
+#include "engine/korva/progress.h"
 #include "engine/korva/messages.h"
 #include "engine/korva/procedure.h"
 #include "engine/util/listing.h"
@@ -29,6 +30,8 @@ constexpr std::string_view kTableRuleFmt = "(1X,27('-'),9(3A3))";
 // The serial number in four columns: the same record as two blanks and three
 // columns up to 999, and room for the points of a lifted limit.
 constexpr std::string_view kTableRowFmt = "(1X,I4,8X,F6.2,9X,9(F6.2,3X))";
+// A serial number that four columns cannot hold takes the blank before them.
+constexpr std::string_view kWideTableRowFmt = "(I5,8X,F6.2,9X,9(F6.2,3X))";
 
 void heading(EngineState& st, int M) {
   std::string fmt(kHeadingFmt);
@@ -79,7 +82,7 @@ void coordinatesTable(EngineState& st, const SsaWork& w, int M, Span1<const floa
       const long double diff = static_cast<long double>(w.XNEW.at(j, a)) - centre(a);
       sum += diff * diff;
     }
-    writeResults(st, kTableRowFmt,
+    writeResults(st, j > 9999 ? kWideTableRowFmt : kTableRowFmt,
                  Fields().i(j).r(static_cast<float>(std::sqrt(sum))).reals(coords));
   }
 }
@@ -120,6 +123,7 @@ void reportEigen(EngineState& st, const SymegOutcome& outcome) {
 void SSARUN(EngineState& st, SsaWork& w) {
   SSAPAR& par = st.SSAPAR;
   reportEigen(st, SSAINI(par, w));
+  if (w.PROGRESS) w.PROGRESS->started();
   for (int a = 1; a <= par.MAXDIM; ++a) {
     for (int i = 1; i <= w.NV; ++i) w.XINI.at(i, a) = w.XCUR.at(i, a);
   }

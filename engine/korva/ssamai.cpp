@@ -9,6 +9,7 @@
 
 #include "engine/korva/external.h"
 #include "engine/korva/messages.h"
+#include "engine/korva/progress.h"
 #include "engine/korva/procedure.h"
 #include "engine/korva/section.h"
 #include "engine/util/listing.h"
@@ -18,6 +19,8 @@ namespace engine::korva {
 namespace {
 
 constexpr std::string_view kVariablesFmt = "(' Number of variables ',20('.'),I4)";
+// A count that four columns cannot hold takes six, a blank still before it.
+constexpr std::string_view kManyVariablesFmt = "(' Number of variables ',20('.'),I6)";
 constexpr std::string_view kExternalFmt = "(' Number of external variables ',11('.'),I4)";
 constexpr std::string_view kDimensionsFmt =
     "(' Minimal dimensionality ',17('.'),I4,/,' Maximal dimensionality ',17('.'),I4)";
@@ -69,7 +72,7 @@ void facetTable(EngineState& st) {
 
 void parameterListing(EngineState& st) {
   const SSAPAR& par = st.SSAPAR;
-  writeResults(st, kVariablesFmt, Fields().i(par.NV));
+  writeResults(st, par.NV > 9999 ? kManyVariablesFmt : kVariablesFmt, Fields().i(par.NV));
   if (par.NEXTV > 0) writeResults(st, kExternalFmt, Fields().i(par.NEXTV));
   writeResults(st, kDimensionsFmt, Fields().i(par.MINDIM).i(par.MAXDIM));
   writeResults(st, par.PROXIM == 0 ? kDissimilarityFmt : kSimilarityFmt);
@@ -129,10 +132,14 @@ void SSAMAI(EngineState& st) {
     return;
   }
   SSAPRP(st, w);
+  FitProgress progress(par.PRGFIL, (par.MAXDIM - par.MINDIM + 1) * (1 + par.NRAND),
+                       par.CONVRG == 1);
+  progress.prepared();
   if (par.NEXTV > 0 && !SSAEXP(st, AREA, layout)) return;
   layout = layoutWork(par.NV, par.MAXDIM, par.LTIE);
   if (!spaceFor(st, layout.I11, AREA)) return;
   w = bindWork(AREA, layout, par.NV, par.LTIE, storage);
+  w.PROGRESS = &progress;
   if (par.NTIECL > 0 && par.TYING >= 0.0f) std::copy_n(w.SQMAT.data(), par.LTIE, w.TIECLS.data());
   SSARUN(st, w);
   if (par.OUTOPN == 1) st.UNITS.close(st.RUNCTL.FILUNI);

@@ -49,6 +49,7 @@ struct SSAPAR {
   int32_t NRAND = 0;   // RANDOM: starts from random configurations besides the eigenvector start
   int32_t SEED = 1;    // SEED: of the random configurations
   int32_t CONVRG = 0;  // CONVERGE: fit each start until K settles, past the classic rule
+  std::string PRGFIL;  // PROGRESS: the file that receives the progress lines ("" none)
 
   // Set by the preparation of the matrix.
   int32_t NPAIR = 0;

@@ -99,6 +99,39 @@ void SSAPRP(EngineState& st, SsaWork& w) {
   writeResults(st, par.NTIECL > 9999 ? kManyTieClassesFmt : kTieClassesFmt, Fields().i(par.NTIECL));
 }
 
+namespace {
+
+// The classes of SSATIE for the tolerance 0: each run of equal coefficients
+// in the sorted order (scratch.packed[0..m), equal ones in the order of their
+// pairs) is a class anchored at its first pair, and the classes follow in the
+// order of their anchors, as the walk over the pairs would find them.
+void exactTieClasses(SSAPAR& par, SsaWork& w, size_t m) {
+  SortScratch& s = *w.SORT;
+  std::vector<std::pair<size_t, size_t>>& runs = s.ties;
+  runs.clear();
+  for (size_t first = 0, end = 1; first < m; first = end++) {
+    while (end < m && (s.packed[end] >> 32) == (s.packed[first] >> 32)) ++end;
+    if (end - first > 1) runs.emplace_back(s.packed[first] & 0xffffffffu, first);
+  }
+  std::sort(runs.begin(), runs.end());
+  float* out = w.SQMAT.data();
+  par.NTIECL = 0;
+  par.LTIE = 0;
+  for (const auto& [anchor, first] : runs) {
+    size_t end = first + 1;
+    while (end < m && (s.packed[end] >> 32) == (s.packed[first] >> 32)) ++end;
+    float* record = out + par.LTIE;
+    const auto size = static_cast<int>(end - first);
+    record[0] = wholeWord(size);
+    for (size_t q = first; q < end; ++q)
+      record[1 + (q - first)] = wholeWord(static_cast<int32_t>(s.packed[q] & 0xffffffffu));
+    par.NTIECL += 1;
+    par.LTIE += 1 + size;
+  }
+}
+
+}  // namespace
+
 // Pairs are taken in their order; each still free pair anchors a class of
 // the later free pairs within TYING of it. Those lie next to it in the order
 // of the coefficients, so the free pairs are kept in that order in a linked
@@ -106,12 +139,17 @@ void SSAPRP(EngineState& st, SsaWork& w) {
 void SSATIE(SSAPAR& par, SsaWork& w) {
   SortScratch& s = *w.SORT;
   size_t m = 0;
+  bool unordered = false;
   for (int k = 1; k <= w.NPAIR; ++k) {
     w.PERM(k) = 0;
-    if (w.PWGT(k) != 0.0f)
-      s.packed[m++] = (uint64_t{orderedBits(w.PCOEF(k))} << 32) | static_cast<uint32_t>(k);
+    if (w.PWGT(k) == 0.0f) continue;
+    unordered = unordered || std::isnan(w.PCOEF(k));
+    s.packed[m++] = (uint64_t{orderedBits(w.PCOEF(k))} << 32) | static_cast<uint32_t>(k);
   }
-  std::sort(s.packed.begin(), s.packed.begin() + static_cast<std::ptrdiff_t>(m));
+  // Built in the order of the pairs, so the stable sort leaves equal
+  // coefficients in that order.
+  sortPackedByKey(m, s);
+  if (par.TYING == 0.0f && !unordered) return exactTieClasses(par, w, m);
   std::vector<int32_t>& before = s.position;
   std::vector<int32_t>& after = s.next;
   const auto pairAt = [&](int32_t q) {
@@ -135,7 +173,7 @@ void SSATIE(SSAPAR& par, SsaWork& w) {
     float* record = out + par.LTIE;
     int size = 1;
     const auto take = [&](int32_t q) {
-      record[++size] = static_cast<float>(pairAt(q));
+      record[++size] = wholeWord(pairAt(q));
       w.PERM(pairAt(q)) = 0;
       unlink(q);
     };
@@ -148,9 +186,10 @@ void SSATIE(SSAPAR& par, SsaWork& w) {
     w.PERM(i) = 0;
     unlink(anchor);
     if (size < 2) continue;
-    record[1] = static_cast<float>(i);
-    std::sort(record + 2, record + size + 1);
-    record[0] = static_cast<float>(size);
+    record[1] = wholeWord(i);
+    std::sort(record + 2, record + size + 1,
+              [](float a, float b) { return wholeOf(a) < wholeOf(b); });
+    record[0] = wholeWord(size);
     par.NTIECL += 1;
     par.LTIE += 1 + size;
   }

@@ -10,6 +10,7 @@
 #include "engine/util/listing.h"
 #include "engine/util/lists.h"
 #include "engine/util/messages.h"
+#include "engine/util/inputsec.h"
 #include "engine/util/recovery.h"
 
 namespace engine {
@@ -28,9 +29,9 @@ constexpr std::string_view kRandomRangeFmt =
 constexpr std::string_view kBadDataFmt =
     "(' **Error** : Unrecognized Keyword in DATA sentence : ',A)";
 
-constexpr std::array<std::string_view, 15> kKeywords = {
-    "NAMES",  "EXTNAMES", "MINDIM", "MAXDIM",  "DATA",   "TYING", "WEIGHT",  "FACETS",
-    "OUTPUT", "PLOT3",    "TITLE",  "MAXVARS", "RANDOM", "SEED",  "CONVERGE"};
+constexpr std::array<std::string_view, 16> kKeywords = {
+    "NAMES", "EXTNAMES", "MINDIM",  "MAXDIM", "DATA", "TYING",    "WEIGHT",  "FACETS",
+    "OUTPUT", "PLOT3",   "TITLE",   "MAXVARS", "RANDOM", "SEED", "CONVERGE", "PROGRESS"};
 
 // The NAMES (internal) or EXTNAMES list, stored in NAMLST behind the other list.
 void nameList(EngineState& st, bool internal, int& ERR) {
@@ -132,6 +133,14 @@ void randomStarts(EngineState& st, int& ERR) {
   st.SSAPAR.NRAND = n;
 }
 
+// PROGRESS = 'file' : the fit's progress lines are appended to the file.
+void progressFile(EngineState& st, int& ERR) {
+  std::array<char, MATINP::FNMLEN> name = blanks<MATINP::FNMLEN>();
+  int pieces = 0;
+  ERR = readQuotedSentence(st, "PROGRESS", name, MATINP::FNMLEN / 8, pieces);
+  if (ERR == 0) st.SSAPAR.PRGFIL = fileName(std::string_view(name.data(), name.size()));
+}
+
 // One sentence from its keyword (number K of the table); ERR as the
 // sentence routines give it.
 void sentence(EngineState& st, int K, int& ERR) {
@@ -165,9 +174,11 @@ void sentence(EngineState& st, int K, int& ERR) {
       return randomStarts(st, ERR);
     case 14:
       return NUMSN(st, par.SEED, "SEED", ERR);
-    default:
+    case 15:
       par.CONVRG = 1;
       return;
+    default:
+      return progressFile(st, ERR);
   }
 }
 

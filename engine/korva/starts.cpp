@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/korva/fit.h"
+#include "engine/korva/progress.h"
 #include "engine/korva/random.h"
 
 namespace engine::korva {
@@ -17,13 +18,13 @@ namespace {
 class TieRanks {
  public:
   explicit TieRanks(const SSAPAR& par) : classes_(par.NTIECL) {}
-  void save(const SsaWork& w, std::vector<float>& ranks) const {
+  void save(const SsaWork& w, std::vector<int32_t>& ranks) const {
     ranks.clear();
-    forEachMember(w, [&](int k) { ranks.push_back(w.PCOEF(k)); });
+    forEachMember(w, [&](int k) { ranks.push_back(wholeOf(w.PCOEF(k))); });
   }
-  void restore(SsaWork& w, const std::vector<float>& ranks) const {
+  void restore(SsaWork& w, const std::vector<int32_t>& ranks) const {
     size_t next = 0;
-    forEachMember(w, [&](int k) { w.PCOEF(k) = ranks[next++]; });
+    forEachMember(w, [&](int k) { w.PCOEF(k) = wholeWord(ranks[next++]); });
   }
 
  private:
@@ -31,8 +32,8 @@ class TieRanks {
   void forEachMember(const SsaWork& w, F f) const {
     int pos = 1;
     for (int c = 1; c <= classes_; ++c) {
-      const int size = static_cast<int>(w.TIECLS(pos));
-      for (int p = 1; p <= size; ++p) f(static_cast<int>(w.TIECLS(pos + p)));
+      const int size = wholeOf(w.TIECLS(pos));
+      for (int p = 1; p <= size; ++p) f(wholeOf(w.TIECLS(pos + p)));
       pos += size + 1;
     }
   }
@@ -44,8 +45,8 @@ struct KeptFit {
   int start = 0;  // 0 while nothing is kept
   float K = 0.0f;
   int32_t NRI = 0, NIT = 0;
-  std::vector<float> X;      // NV x M, column after column
-  std::vector<float> ranks;  // of the tie classes
+  std::vector<float> X;        // NV x M, column after column
+  std::vector<int32_t> ranks;  // of the tie classes
 };
 
 void keep(const SSAPAR& par, const SsaWork& w, int M, int start, const TieRanks& ties,
@@ -132,7 +133,7 @@ void randomStart(int32_t SEED, int M, int START, MatView<float> XCUR, int NV) {
 
 bool fitBestOfStarts(SSAPAR& par, SsaWork& w, int M) {
   const TieRanks ties(par);
-  std::vector<float> startRanks;
+  std::vector<int32_t> startRanks;
   ties.save(w, startRanks);
   KeptFit best, scratch;
   for (int start = 1; start <= 1 + par.NRAND; ++start) {
@@ -144,7 +145,9 @@ bool fitBestOfStarts(SSAPAR& par, SsaWork& w, int M) {
     }
     // A start whose line search finds no root is left out; an earlier start
     // keeps its place when a later one only equals it.
-    if (!fitOneStart(par, w, M, start, ties, scratch)) continue;
+    const bool fitted = fitOneStart(par, w, M, start, ties, scratch);
+    if (w.PROGRESS) w.PROGRESS->fitDone();
+    if (!fitted) continue;
     if (best.start == 0 || par.ALIEN < best.K) keep(par, w, M, start, ties, best);
   }
   if (best.start == 0) return false;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/korva/fit.h"
+#include "engine/korva/progress.h"
 
 namespace engine::korva {
 
@@ -149,6 +150,7 @@ bool fitCycle(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels, int ste
   RIMAGE(par, w);
   par.NRI = par.NRI + 1;
   kernels.alienation(par, w);
+  if (w.PROGRESS) w.PROGRESS->cycle(par.NRI);
   return true;
 }
 
@@ -168,6 +170,7 @@ bool fitDimensionality(SSAPAR& par, SsaWork& w, int M) {
   copyColumns(w.XINI, w.XCUR, w.NV, M);
   const bool fitted = fitFrom(par, w, M, w.NV <= MATINP::MAXCOL ? kClassicKernels : kFastKernels);
   storeFit(w);
+  if (w.PROGRESS) w.PROGRESS->fitDone();
   return fitted;
 }
 

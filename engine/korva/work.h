@@ -12,6 +12,8 @@
 
 namespace engine::korva {
 
+class FitProgress;
+
 // Word positions (from 1 at AFREE) of the work arrays; I7 to I11 are known
 // once the tie classes are.
 struct WorkLayout {
@@ -42,6 +44,8 @@ struct SsaWork {
   long double* GSUM = nullptr;
   double* FSUM = nullptr;
   float* ROWS = nullptr;
+  // Where the fit reports its cycles; null when nobody watches.
+  FitProgress* PROGRESS = nullptr;
 };
 
 // What the fit keeps outside the matrix area, taken once per run of the

@@ -20,7 +20,7 @@ struct MATINP {
   static constexpr int MAXMAT = 200000;  // words of the matrix area
   // The largest number of columns, rows and CHNSIGN entries that a MAXVARS
   // sentence can allow in place of MAXCOL.
-  static constexpr int MAXBIG = 5000;
+  static constexpr int MAXBIG = 10000;
   static constexpr int MAXMIS = 11;  // ten MISSINGS intervals and the appended one
   static constexpr int FMTLEN = 80;
   static constexpr int FNMLEN = 40;
@@ -34,6 +34,7 @@ struct MATINP {
   int32_t MLIMIT = MAXCOL;
   int32_t MUNIT = 17;
   int32_t FREEFM = 1;  // read list-directed; the DATA section shares this flag
+  int32_t MBINARY = 0;  // FORMAT = 'BINARY': the matrix file is a binary matrix
   std::array<char, FMTLEN> MFMT = blanks<FMTLEN>();
   std::array<char, FNMLEN> MFNAME = blanks<FNMLEN>();
   int32_t MFNLEN = 0;

@@ -46,6 +46,13 @@ bool isFree(std::string_view text) {
   return text.substr(0, 4) == "FREE" && text.find_first_not_of(' ', 4) == std::string_view::npos;
 }
 
+// The format text BINARY, upper case, followed only by blanks: the matrix
+// file holds the binary form that the preprocessor writes for large tables.
+bool isBinary(std::string_view text) {
+  return text.substr(0, 6) == "BINARY" &&
+         text.find_first_not_of(' ', 6) == std::string_view::npos;
+}
+
 int unitSentence(EngineState& st) {
   return readUnitSentence(st, st.MATINP.MUNIT);
 }
@@ -86,8 +93,11 @@ int formatSentence(EngineState& st) {
   MATINP& m = st.MATINP;
   int pieces = 0;
   const int err = readQuotedSentence(st, "FORMAT", m.MFMT, MATINP::FMTLEN / 8, pieces);
-  if (err == 0) m.FREEFM = isFree(std::string_view(m.MFMT.data(), m.MFMT.size())) ? 1 : 0;
-  return err;
+  if (err != 0) return err;
+  const std::string_view text(m.MFMT.data(), m.MFMT.size());
+  m.FREEFM = isFree(text) ? 1 : 0;
+  m.MBINARY = isBinary(text) ? 1 : 0;
+  return 0;
 }
 
 int fileSentence(EngineState& st) {
@@ -196,6 +206,7 @@ void MATRINP(EngineState& st) {
   m.MNVAR = 0;
   m.MNROW = 0;
   m.FREEFM = 1;
+  m.MBINARY = 0;
   m.MFILE = 0;
   m.MNCHN = 0;
   m.MLIMIT = MATINP::MAXCOL;

@@ -1,13 +1,16 @@
 // The end of the MATRINP section: opening the matrix file and reading the
 // matrix with a format, list-directed or through the scan list, then CHNSIGN.
 #include <algorithm>
+#include <fstream>
 #include <limits>
 #include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/globals/views.h"
 #include "engine/scanlist/scanplan.h"
+#include "format/binary_matrix.h"
 #include "engine/scanlist/scanread.h"
 #include "engine/util/inputsec.h"
 #include "engine/util/listing.h"
@@ -28,6 +31,11 @@ constexpr std::string_view kTooManyRowsFmt =
     "(' **Error** : You try to read more than ',I4,' rows',/,'             in the matrix. Please "
     "check the matrix',/,'             or the input matrix format',/,'             or the NROWS "
     "sentence (if there is)')";
+// The same with room for a count of rows that four columns cannot hold.
+constexpr std::string_view kTooManyRowsWideFmt =
+    "(' **Error** : You try to read more than ',I5,' rows',/,'             in the matrix. Please "
+    "check the matrix',/,'             or the input matrix format',/,'             or the NROWS "
+    "sentence (if there is)')";
 constexpr std::string_view kMatrixFormatFmt =
     "(' **Error** in data matrix or in input matrix Format',/,'           Have you characters "
     "instead of numbers',/,'           in your matrix ?')";
@@ -37,6 +45,11 @@ constexpr std::string_view kSignOutsideFmt =
 
 constexpr std::string_view kNoMemoryFmt =
     "(' **Error** : Not enough memory for a matrix of',I5,' rows and',I5,' columns')";
+
+void tooManyRows(EngineState& st) {
+  const int rows = st.MATINP.MNROW;
+  errorAt(st, rows > 9999 ? kTooManyRowsWideFmt : kTooManyRowsFmt, Fields().i(rows), 4, 0);
+}
 
 void defaultRows(MATINP& m) {
   if (m.MNROW < 1) m.MNROW = m.MNVAR;
@@ -78,8 +91,28 @@ void MATRD(EngineState& st, const SectionFile& file) {
   }
   if (reportUnreadFile(st, file)) return;
   if (status == format::ReadStatus::ReadError) errorAt(st, kMatrixFormatFmt, Fields(), 3, 0);
-  if (status == format::ReadStatus::EndOfFile)
-    errorAt(st, kTooManyRowsFmt, Fields().i(m.MNROW), 4, 0);
+  if (status == format::ReadStatus::EndOfFile) tooManyRows(st);
+}
+
+// FORMAT = 'BINARY': the first MNVAR values of each of the first MNROW rows
+// of a binary matrix file.
+void readBinaryMatrix(EngineState& st, const SectionFile& file) {
+  MATINP& m = st.MATINP;
+  std::ifstream in(fileName(file.name), std::ios::binary);
+  int32_t rows = 0, cols = 0;
+  if (format::readBinaryHead(in, rows, cols) != format::BinaryRead::Ok || cols < m.MNVAR) {
+    errorAt(st, kMatrixFormatFmt, Fields(), 3, 0);
+    return;
+  }
+  std::vector<float> row(static_cast<size_t>(cols));
+  const MatView<float> matrix(m.area().data(), m.MNROW, m.MNVAR);
+  for (int i = 1; i <= m.MNROW; ++i) {
+    if (i > rows || format::readBinaryRow(in, row) != format::BinaryRead::Ok) {
+      tooManyRows(st);
+      return;
+    }
+    for (int j = 1; j <= m.MNVAR; ++j) matrix.at(i, j) = row[static_cast<size_t>(j - 1)];
+  }
 }
 
 void MATSCN(EngineState& st, const SectionFile& file) {
@@ -128,7 +161,9 @@ void matrinpEnd(EngineState& st) {
     st.UNITS.close(m.MUNIT);
     return;
   }
-  if (m.MSCAN == 1) {
+  if (m.MBINARY == 1) {
+    readBinaryMatrix(st, file);
+  } else if (m.MSCAN == 1) {
     MATSCN(st, file);
   } else {
     MATRD(st, file);

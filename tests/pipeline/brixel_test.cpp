@@ -90,6 +90,7 @@ class Brixel : public testing::Test {
     dir.write("my work/run one.out", kStale);
     dir.write("my work/__trel2", kStale);
     dir.write("my work/__trel3", kStale);
+    dir.write("my work/__progress", kStale);
     dir.write("bin/page", kPage);
     dir.write("bin/coordinates", kCoordinates);
   }
@@ -122,6 +123,8 @@ TEST_F(Brixel, ChainsTheStagesIntoOneOutput) {
   EXPECT_EQ(output(), std::string(kPage) + kArrows);
   EXPECT_EQ(dir.read("my work/korva.stdin"), kScript);
   EXPECT_EQ(dir.read("my work/korva.args"), "1\n__korva.lst\n");
+  // A watcher sees each stage begin; an earlier run's lines are gone.
+  EXPECT_EQ(dir.read("my work/__progress"), "stage distances\nstage mapping\nstage arrows\n");
   for (const char* gone : {"run one.out.tmp", "run one.err"})
     EXPECT_FALSE(dir.exists(std::string("my work/") + gone)) << gone;
 }

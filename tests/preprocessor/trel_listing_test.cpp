@@ -44,10 +44,9 @@ TEST(TrelListing, CountBeyondThreeColumnsStandsBehindTheTitleField) {
   ASSERT_TRUE(out.ok) << out.problem.text;
   const Lines listing = crlfLines(out.listing);
   EXPECT_EQ(listing[0], "   N=1200K=   1P= 1.0TITLE=      TITL      PIEC" + std::string(50, ' '));
-  // 1200 rows of 120 lines each, the first row's first value the distance to itself.
-  const Lines matrix = crlfLines(out.matrix);
-  EXPECT_EQ(matrix.size(), 1200u * 120u);
-  EXPECT_EQ(matrix[0].substr(0, 8), "  0.0000");
+  // The header, 1200 data lines, means and deviations; the distances go to the binary matrix.
+  EXPECT_EQ(listing.size(), 1u + 1200u + 2u);
+  EXPECT_EQ(out.matrix.substr(0, 8), "BRXMAT1\n");
 }
 
 TEST(TrelListing, OrderIsEchoedAsRead) {

@@ -1,6 +1,8 @@
 // The batch modes: the fast batch, and the full batch with each plot's bitmap and text report.
 #include "workbench/app/batch_program.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -61,7 +63,10 @@ int RunBatchProgram(const QString& directory, QTextStream& out, QTextStream& err
     return 1;
   }
   QProcessLauncher launcher;
-  const BatchOutcome outcome = RunBatch(directory, workbench, launcher, err, extraExport);
+  // A progress line per table for someone watching at a terminal, not for a log.
+  QTextStream* progress = isatty(STDERR_FILENO) ? &err : nullptr;
+  const BatchOutcome outcome =
+      RunBatch(directory, workbench, launcher, err, extraExport, progress);
   out << "Analysed " << outcome.tables - outcome.failed << " of " << outcome.tables << " tables in "
       << QDir::toNativeSeparators(directory) << "." << Qt::endl;
   return outcome.failed == 0 ? 0 : 1;

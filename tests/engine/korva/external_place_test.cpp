@@ -129,7 +129,7 @@ TEST(Placement, AllCoefficientsEqual) {
   for (float delta : p.coef) EXPECT_EQ(delta, 1.0f);
   // The rank order is the identity: ranks are the first NV words of FREE.
   for (int i = 1; i <= p.n; ++i)
-    EXPECT_EQ(p.free[static_cast<size_t>(i - 1)], static_cast<float>(i));
+    EXPECT_EQ(wholeOf(p.free[static_cast<size_t>(i - 1)]), i);
   EXPECT_TRUE(std::isfinite(p.position[0]) && std::isfinite(p.position[1]));
 }
 

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,6 +112,36 @@ TEST(SearchScript, MaxvarsTakesMorePointsThanTheClassicLimits) {
                 " **Error** : More than 200 variables in NAMES and EXTNAMES together"),
             std::string::npos)
       << refused.messageText();
+}
+
+// PROGRESS appends rising percentages that end at 100 to its file, and leaves the page as it is.
+TEST(SearchScript, ProgressLinesRiseToTheEndAndLeaveThePageAlone) {
+  const std::string file = "/tmp/korva-progress-" + std::to_string(::getpid());
+  for (const char* sentences : {"", "RANDOM = 3 ;\n", "CONVERGE ;\n", "RANDOM = 2 ;\nCONVERGE ;\n"}) {
+    SCOPED_TRACE(sentences);
+    std::remove(file.c_str());
+    const EngineRun watched = EngineRun::running(
+        script(60, std::string(sentences) + "PROGRESS = '" + file + "' ;\n"), distances(60));
+    const EngineRun plain = EngineRun::running(script(60, sentences), distances(60));
+    EXPECT_EQ(watched.messageText(), "");
+    std::vector<std::string> a = watched.results(), b = plain.results();
+    a.erase(a.begin(), a.begin() + 6);
+    b.erase(b.begin(), b.begin() + 6);
+    EXPECT_EQ(a, b);
+
+    std::ifstream in(file);
+    std::vector<int> percents;
+    for (std::string word; in >> word;) {
+      ASSERT_EQ(word, "percent");
+      percents.emplace_back();
+      in >> percents.back();
+    }
+    ASSERT_GE(percents.size(), 3u);
+    EXPECT_EQ(percents.front(), 10);
+    EXPECT_EQ(percents.back(), 100);
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end(), std::less_equal<int>()));
+  }
+  std::remove(file.c_str());
 }
 
 }  // namespace

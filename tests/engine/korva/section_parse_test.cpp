@@ -104,9 +104,9 @@ TEST(SectionParse, FaultySentencesAreCountedAndSkipped) {
        " **Error** : The number of random starts       1000 is not between 0 and 999", 1},
       {"SEED = X ;", " **Error** : X        Not a number", 1},
       {"CONVERGE = 1 ;", " **Error** : Missing semicolon delimiter", 1},
-      {"MAXVARS = 5001 ;",
-       " **Error** : The number of variables defined in sentence\r\n            MAXVARS :  5001 is "
-       "greater than :  5000",
+      {"MAXVARS = 10001 ;",
+       " **Error** : The number of variables defined in sentence\r\n            MAXVARS : 10001 is "
+       "greater than : 10000",
        2},
   };
   for (const Case& c : cases) {

@@ -83,7 +83,8 @@ TEST(Invprm, GivesEachElementItsPosition) {
   const std::vector<int32_t> perm = {3, 1, 2};
   std::vector<float> rank(3);
   INVPRM(Span1<const int32_t>(perm.data(), 3), Span1<float>(rank.data(), 3), 3);
-  EXPECT_EQ(rank, (std::vector<float>{2, 3, 1}));
+  EXPECT_EQ(std::vector<int32_t>({wholeOf(rank[0]), wholeOf(rank[1]), wholeOf(rank[2])}),
+            (std::vector<int32_t>{2, 3, 1}));
 }
 
 }  // namespace

@@ -96,8 +96,8 @@ TEST(Ssaini, RanksEqualCoefficientsInShellsOrderAndMissingPairsLast) {
   EXPECT_EQ(f.start().message, SymegMessage::None);
   // Gap 3 moves the missing pair 2 behind pair 5, gap 1 behind pair 6; equal
   // keys are never exchanged (worked by hand).
-  const float expected[] = {1, 6, 3, 4, 2, 5};
-  for (int k = 1; k <= 6; ++k) EXPECT_EQ(f.w.PCOEF(k), expected[k - 1]) << k;
+  const int32_t expected[] = {1, 6, 3, 4, 2, 5};
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(wholeOf(f.w.PCOEF(k)), expected[k - 1]) << k;
 }
 
 TEST(Ssaini, MaximalDimensionalityAboveThePointsIsAParameterError) {

@@ -50,12 +50,15 @@ struct PlaneFixture {
   static constexpr int kPoints = 16;
   WorkArea f{kPoints, 2};
 
-  explicit PlaneFixture(bool lineStart) {
+  // TIED rounds the coefficients to halves, so that pairs share them.
+  explicit PlaneFixture(bool lineStart, bool tied = false) {
     std::vector<std::vector<double>> pts;
     for (int i = 0; i < kPoints; ++i)
       pts.push_back({std::sin(2.1 * i) * (3 + i % 4), std::cos(1.3 * i * i) * (2 + i % 3)});
     f.par.PROXIM = 0;
     f.coefficientsFromPoints(pts, WorkArea::Metric::Euclidean);
+    if (tied)
+      for (int k = 1; k <= f.w.NPAIR; ++k) f.w.PCOEF(k) = std::round(f.w.PCOEF(k) * 2) / 2;
     EXPECT_EQ(f.start().message, SymegMessage::None);
     // A start on a line: steps keep every point on it, so no fit from it can leave it.
     if (lineStart)
@@ -85,13 +88,11 @@ TEST(Starts, RandomStartsRecoverAMapThatTheStartMisses) {
 // the eigenvector start reproduces exactly before going on.
 TEST(Starts, SeedFixesTheMapAndTheClassicFitIsNeverBeaten) {
   const auto fit = [](int32_t seed, int random, int converge, std::vector<float>& map) {
-    PlaneFixture p(false);
     // Tied coefficients, so that the rank orders of the starts differ too.
-    for (int k = 1; k <= p.f.w.NPAIR; ++k) p.f.w.PCOEF(k) = std::round(p.f.w.PCOEF(k) * 2) / 2;
+    PlaneFixture p(false, true);
     p.f.par.NRAND = random;
     p.f.par.CONVRG = converge;
     p.f.par.SEED = seed;
-    EXPECT_EQ(p.f.start().message, SymegMessage::None);
     EXPECT_TRUE(random + converge == 0 ? fitDimensionality(p.f.par, p.f.w, 2)
                                        : fitBestOfStarts(p.f.par, p.f.w, 2));
     map.assign(p.f.w.XNEW.data(), p.f.w.XNEW.data() + 2 * PlaneFixture::kPoints);

@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "format/binary_matrix.h"
 #include "tests/engine/common/harness.h"
 
 namespace enginetest {
@@ -90,7 +93,7 @@ TEST(MatrinpSentences, LimitsOfRowsUnitsAndSignChanges) {
 }
 
 // MAXVARS lifts the limit of columns, rows and CHNSIGN entries of its section to its value (at
-// most 5000); the limits then name the lifted value, and a later section starts classic again.
+// most 10000); the limits then name the lifted value, and a later section starts classic again.
 TEST(MatrinpSentences, MaxvarsLiftsTheLimitsOfItsSection) {
   EngineRun lifted = EngineRun::running(
       "$MATRINP MAXVARS = 300; NAMES = X1 TO X300; ROWNAMES = R1 TO R300;\n"
@@ -109,9 +112,9 @@ TEST(MatrinpSentences, MaxvarsLiftsTheLimitsOfItsSection) {
       {"$MATRINP MAXVARS = 300; NVARS = 301;\n$END\n",
        " **Error** : The number of variables defined in sentence\n"
        "            NVARS :   301 is greater than :   300\n"},
-      {"$MATRINP MAXVARS = 5001; NVARS = 201;\n$END\n",
+      {"$MATRINP MAXVARS = 10001; NVARS = 201;\n$END\n",
        " **Error** : The number of variables defined in sentence\n"
-       "            MAXVARS :  5001 is greater than :  5000\n"
+       "            MAXVARS : 10001 is greater than : 10000\n"
        "           ---- At line No. _  1_\n"
        " **Error** : The number of variables defined in sentence\n"
        "            NVARS :   201 is greater than :   200\n"},
@@ -229,6 +232,62 @@ TEST(MatrinpLifecycle, ALaterSectionKeepsItsFormatButReadsListDirected) {
   EXPECT_TRUE(run.messages().empty()) << run.messageText();
   EXPECT_EQ(std::string(run.st->MATINP.MFMT.data(), 7), "(2F5.1)");
   EXPECT_EQ(run.matrix(1, 2), 4.0f);
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// A binary matrix file of ROWS rows of COLS values value(i, j).
+std::string binaryMatrix(int rows, int cols, float (*value)(int, int)) {
+  std::ostringstream out;
+  format::writeBinaryHead(out, rows, cols);
+  std::vector<float> row(static_cast<size_t>(cols));
+  for (int i = 1; i <= rows; ++i) {
+    for (int j = 1; j <= cols; ++j) row[static_cast<size_t>(j - 1)] = value(i, j);
+    format::writeBinaryRow(out, row);
+  }
+  return out.str();
+}
+
+float oddValue(int i, int j) {
+  return 1.0f / static_cast<float>(i * 3 + j) + static_cast<float>(i);
+}
+
+// FORMAT = 'BINARY' reads the binary matrix to the last bit; a file that is not one, has fewer
+// columns than the section names or ends before its rows is reported as a text file would be.
+TEST(MatrinpBinary, ReadsTheBinaryMatrixExactlyAndReportsBadFiles) {
+  const std::string script = "$MATRINP NVARS = 4 ; FILE = 'm' ; FORMAT = 'BINARY' ;\n$END\n";
+  EngineRun run = EngineRun::running(script, {{"m", binaryMatrix(4, 4, oddValue)}});
+  EXPECT_EQ(run.messageText(), "");
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j) EXPECT_EQ(run.matrix(i, j), oddValue(i, j)) << i << ", " << j;
+
+  const std::string formatError =
+      " **Error** in data matrix or in input matrix Format\n"
+      "           Have you characters instead of numbers\n"
+      "           in your matrix ?\n";
+  const std::string tooFew =
+      " **Error** : You try to read more than    4 rows\n"
+      "             in the matrix. Please check the matrix\n"
+      "             or the input matrix format\n"
+      "             or the NROWS sentence (if there is)\n";
+  struct Case {
+    const char* what;
+    std::string file, message;
+  } cases[] = {
+      {"text", "  1.0000  2.0000  3.0000  4.0000\r\n", formatError},
+      {"three columns", binaryMatrix(4, 3, oddValue), formatError},
+      {"three rows", binaryMatrix(3, 4, oddValue), tooFew},
+      {"cut short", binaryMatrix(4, 4, oddValue).substr(0, 16 + 4 * 4 * 4 - 1), tooFew},
+      {"wider", binaryMatrix(5, 6, oddValue), ""},
+  };
+  for (const Case& c : cases) {
+    EngineRun bad = EngineRun::running(script, {{"m", c.file}});
+    EXPECT_EQ(bad.messageText(), c.message) << c.what;
+  }
 }
 
 }  // namespace

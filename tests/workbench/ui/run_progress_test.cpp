@@ -2,6 +2,12 @@
 // plot, a second Run during a run is refused, and failures come out as the run's errors.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
@@ -79,6 +85,56 @@ TEST_F(RunProgressTest, FailuresComeOutAsTheRunsErrors) {
   const std::unique_ptr<TTableForm> small = MakeTable({"1 2", "3 4"});
   EXPECT_THROW(ui::RunWithProgress(&window, workbench, *small, launcher, clock), EBrixError);
   EXPECT_EQ(workbench.PlotCount(), 0);
+}
+
+// The dialog follows the run's progress lines: each stage in its label, and while mapping the
+// share done on a bar from 0 to 100; the mapping's end does not close it before the arrows.
+TEST_F(RunProgressTest, TheDialogShowsTheStageAndTheMappingsShare) {
+  launcher.behaviour = FakeLauncher::Behaviour::Hang;
+  const auto append = [&](const QByteArray& lines) {
+    QDirIterator input(dir.path(), {QStringLiteral("brixview.in")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    ASSERT_TRUE(input.hasNext());
+    QFile file(QFileInfo(input.next()).dir().filePath(QStringLiteral("__progress")));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(lines);
+  };
+  struct Seen {
+    QString label;
+    int maximum = -1, value = -1;
+    bool visible = false;
+  };
+  std::vector<Seen> seen;
+  const auto look = [&] {
+    auto* progress = window.findChild<QProgressDialog*>();
+    seen.push_back({progress->labelText(), progress->maximum(), progress->value(),
+                    progress->isVisible()});
+  };
+  const int shown = ui::kProgressDelayMs + 200;
+  QTimer::singleShot(50, [&] { append("stage distances\n"); });
+  QTimer::singleShot(shown, [&] {
+    look();
+    append("stage mapping\npercent 40\n");
+  });
+  QTimer::singleShot(shown + 150, [&] {
+    look();
+    append("percent 100\nstage arrows\n");
+  });
+  QTimer::singleShot(shown + 300, [&] {
+    look();
+    window.findChild<QProgressDialog*>()->cancel();
+  });
+  EXPECT_FALSE(Run().has_value());
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].label,
+            "Analysing judges.tbl:\nstandardising the variables and computing the distances...");
+  EXPECT_EQ(seen[0].maximum, 0);
+  EXPECT_EQ(seen[1].label, "Analysing judges.tbl:\nmapping the observations... 40%");
+  EXPECT_EQ(seen[1].maximum, 100);
+  EXPECT_EQ(seen[1].value, 40);
+  EXPECT_EQ(seen[2].label, "Analysing judges.tbl:\ndrawing the arrows of the variables...");
+  EXPECT_EQ(seen[2].maximum, 0);
+  for (const Seen& s : seen) EXPECT_TRUE(s.visible) << s.label.toStdString();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <dirent.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <algorithm>
 
 #include "workbench/core/errors.h"
@@ -89,20 +90,33 @@ void AnalyseTable(const QString& path, Workbench& workbench, PipelineLauncher& l
 }  // namespace
 
 BatchOutcome RunBatch(const QString& directory, Workbench& workbench, PipelineLauncher& launcher,
-                      QTextStream& errors, const ExtraExport& extraExport) {
+                      QTextStream& errors, const ExtraExport& extraExport, QTextStream* progress) {
   BatchOutcome outcome;
   if (!IsBatchDirectory(directory)) return outcome;
   const QDir dir(directory);
   outcome.directoryFound = true;
-  for (const QString& name : TableFiles(directory)) {
+  const QStringList names = TableFiles(directory);
+  for (const QString& name : names) {
     const QString path = dir.filePath(name);
     ++outcome.tables;
+    QElapsedTimer took;
+    took.start();
+    bool analysed = true;
     try {
       AnalyseTable(path, workbench, launcher, extraExport);
     } catch (const EBrixError& error) {
       ++outcome.failed;
+      analysed = false;
       errors << path << ": " << BatchMessage(error) << Qt::endl;
     }
+    if (progress)
+      *progress << QStringLiteral("[%1/%2] %3: %4 %5 s")
+                       .arg(outcome.tables)
+                       .arg(names.size())
+                       .arg(path, analysed ? QStringLiteral("analysed in")
+                                           : QStringLiteral("failed after"))
+                       .arg(took.elapsed() / 1000.0, 0, 'f', 1)
+                << Qt::endl;
   }
   return outcome;
 }

@@ -44,8 +44,10 @@ struct BatchOutcome {
 // and .map.csv (name.sav.obs ...) beside each; a failing table's message goes to
 // errors, prefixed with its path, and the next table follows. An entry so named that is not a
 // regular file (a FIFO, a device) fails with its reason without being opened; a directory so
-// named is passed over.
+// named is passed over. With PROGRESS each table ends with a line there: "[k/N] path: analysed
+// in t s" or "...: failed after t s".
 BatchOutcome RunBatch(const QString& directory, Workbench& workbench, PipelineLauncher& launcher,
-                      QTextStream& errors, const ExtraExport& extraExport = {});
+                      QTextStream& errors, const ExtraExport& extraExport = {},
+                      QTextStream* progress = nullptr);
 
 }  // namespace brixview::core

@@ -2,6 +2,7 @@
 #include "workbench/core/run/engine_script.h"
 
 #include "workbench/core/files/text_files.h"
+#include "workbench/core/run/progress_lines.h"
 
 namespace brixview::core {
 
@@ -23,13 +24,17 @@ QStringList EngineScriptLines(int n, bool searchHarder) {
   QStringList lines = {QStringLiteral("$FOR XN = X%1").arg(n)};
   lines << SectionStart(QStringLiteral("$MATRINP"), QStringLiteral("NAMES= X1 TO XN ;"), n);
   lines << kIndent + QStringLiteral("FILE= '__trel2';")
-        << kIndent + QStringLiteral("FORMAT = '(10F8.4)';");
+        << kIndent + (n > kLargestTextMatrix ? QStringLiteral("FORMAT = 'BINARY';")
+                                             : QStringLiteral("FORMAT = '(10F8.4)';"));
   lines << SectionStart(QStringLiteral("$KORVA"), QStringLiteral("NAMES = X1 TO XN ;"), n);
   lines << kIndent + QStringLiteral("DATA = DISSIM ;") << kIndent + QStringLiteral("MINDIM = 2 ;")
         << kIndent + QStringLiteral("MAXDIM = 2 ;");
   // Twenty starts: the eigenvector start and nineteen random ones.
   if (searchHarder)
     lines << kIndent + QStringLiteral("RANDOM = 19 ;") << kIndent + QStringLiteral("CONVERGE ;");
+  // A run that may take a while tells the run dialog how far the mapping has come.
+  if (searchHarder || n > kClassicObservations)
+    lines << kIndent + QStringLiteral("PROGRESS = '%1' ;").arg(QLatin1String(kProgressFileName));
   lines << kIndent + QStringLiteral("OUTPUT COORD / FILE = '__trel3' ;")
         << QStringLiteral("$ENDFOR") << QStringLiteral("$END");
   return lines;

@@ -14,7 +14,7 @@ namespace brixview::core {
 // (preprocessor/trel_limits.h), mirrored here because the workbench does not link the
 // preprocessor; a test holds the two in step. The header line's count fields have three
 // digits; more than 999 observations are written "***" there and in full in columns 13-17.
-constexpr int kMaxInputObservations = 5000;
+constexpr int kMaxInputObservations = 10000;
 constexpr int kMaxInputVariables = 255;
 static_assert(kMaxInputObservations <= 99999 && kMaxInputVariables <= 999);
 

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <atomic>
 #include <cerrno>
@@ -16,7 +18,7 @@ namespace brixview::core {
 namespace {
 
 // How long the pipeline's programs get to end after SIGTERM before SIGKILL follows.
-constexpr int kTerminateGraceMs = 300;
+constexpr int kTerminateGraceMs = 150;
 
 // The process groups of the running pipelines. A pipeline in a group of its own no longer
 // receives the terminal's Ctrl-C or a SIGTERM meant for the whole job, so a termination signal
@@ -62,6 +64,25 @@ void Unregister(pid_t group) {
   }
 }
 
+// Whether a process of the group still runs. An ended process that nobody has reaped yet (its
+// parent, the script, ended first) no longer runs, though it still counts as the group's.
+bool GroupRuns(pid_t group) {
+  if (::kill(-group, 0) != 0 && errno == ESRCH) return false;
+  const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+  for (const QString& name : processes) {
+    bool number = false;
+    name.toInt(&number);
+    if (!number) continue;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(name));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    // After the command's closing parenthesis: state, parent, group.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() > 2 && fields[2].toLong() == group && fields[0] != "Z") return true;
+  }
+  return false;
+}
+
 class QtPipelineProcess : public PipelineProcess {
  public:
   QtPipelineProcess() {
@@ -96,7 +117,10 @@ class QtPipelineProcess : public PipelineProcess {
   void Kill() override {
     if (group_ <= 0) return;
     ::kill(-group_, SIGTERM);
-    if (!WaitForGroupEnd(kTerminateGraceMs)) ::kill(-group_, SIGKILL);
+    if (!WaitForGroupEnd(kTerminateGraceMs)) {
+      ::kill(-group_, SIGKILL);
+      WaitForGroupEnd(kTerminateGraceMs);
+    }
     process_.waitForFinished(1000);
     Unregister(group_);
     group_ = 0;
@@ -108,12 +132,12 @@ class QtPipelineProcess : public PipelineProcess {
   }
 
  private:
-  // True once no process of the group is left (the shell is reaped while waiting).
+  // True once no process of the group runs (the shell is reaped while waiting).
   bool WaitForGroupEnd(int ms) {
     const QDeadlineTimer deadline(ms);
     for (;;) {
       if (process_.state() != QProcess::NotRunning) process_.waitForFinished(10);
-      if (::kill(-group_, 0) != 0 && errno == ESRCH) return true;
+      if (!GroupRuns(group_)) return true;
       if (deadline.hasExpired()) return false;
       if (process_.state() == QProcess::NotRunning) usleep(10000);
     }

@@ -59,7 +59,9 @@ QString PipelineDiagnostic(const QString& outFile) {
 
 RunSession::RunSession(const TTableForm& table, const RunSettings& settings,
                        PipelineLauncher& launcher, const Clock& clock)
-    : settings_(settings), clock_(clock) {
+    : settings_(settings),
+      clock_(clock),
+      progress_(settings.runDir + QLatin1String(kProgressFileName), clock) {
   CheckAnalysisExtent(table);
   const QString& runDir = settings.runDir;
   const QString base = BasePath(runDir);

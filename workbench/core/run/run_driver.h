@@ -11,6 +11,7 @@
 #include "workbench/core/run/map_fit.h"
 #include "workbench/core/run/output_file.h"
 #include "workbench/core/run/prepare_analysis.h"
+#include "workbench/core/run/progress_lines.h"
 
 namespace brixview::core {
 
@@ -63,6 +64,8 @@ class RunSession {
   // Waits at most waitMs for the pipeline; true once its output is complete. Raises ERunFailed
   // when the pipeline ended without output or ran past the time limit (it is then ended).
   bool Poll(int waitMs = 0);
+  // What the run's progress lines say so far.
+  RunProgress Progress() { return progress_.Look(); }
   // Reads the complete output; raises ERunFailed when it cannot be read.
   RunResult Finish();
   // Ends the pipeline and everything it started; the session is then spent.
@@ -77,6 +80,7 @@ class RunSession {
   QString outFile_;
   RunResult result_;
   std::unique_ptr<PipelineProcess> process_;
+  ProgressWatch progress_;
 };
 
 // A whole run that blocks until the output has been read (the batch mode's run).

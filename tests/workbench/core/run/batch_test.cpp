@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "workbench/core/run/batch.h"
 #include "tests/workbench/test_support.h"
@@ -121,6 +122,24 @@ TEST_F(BatchTest, AnalysesEveryKindOfTableWithItsNames) {
   // A table of numbers only is analysed as it always was: every line and column, no names.
   EXPECT_EQ(names.value("plain.tbl"), QStringList({"1", "2", "3", "1", "2", "3"}));
   EXPECT_FALSE(QFile::exists(tables() + "/broken.sav.obs"));
+}
+
+// With a progress stream each table, analysed or failed, ends with one line there, in order.
+TEST_F(BatchTest, ProgressSaysEachTablesEndInItsOwnLine) {
+  AddTable("b.tbl", "1 2 3\n4 5 6\n7 8 9\n");
+  AddTable("a.tbl", "1 2 3\n4 x 6\n7 8 9\n");
+  FakeLauncher launcher;
+  QString progress;
+  QTextStream progressStream(&progress);
+  RunBatch(tables(), workbench, launcher, errorStream, {}, &progressStream);
+  const QStringList lines = progress.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2) << progress.toStdString();
+  const QRegularExpression failed("^\\[1/2\\] " + QRegularExpression::escape(tables()) +
+                                  "/a\\.tbl: failed after \\d+\\.\\d s$");
+  const QRegularExpression analysed("^\\[2/2\\] " + QRegularExpression::escape(tables()) +
+                                    "/b\\.tbl: analysed in \\d+\\.\\d s$");
+  EXPECT_TRUE(failed.match(lines[0]).hasMatch()) << lines[0].toStdString();
+  EXPECT_TRUE(analysed.match(lines[1]).hasMatch()) << lines[1].toStdString();
 }
 
 // Opens the FIFO's writing end after a while, so that a reader that blocked on it goes on

@@ -156,7 +156,7 @@ TEST(InputFile, CountsBeyondThreeDigitsStandBehindAsterisks) {
     const char* header;
   };
   const Case cases[] = {
-      {999, "999  1  1        "}, {1000, "***  1  1    1000"}, {5000, "***  1  1    5000"}};
+      {999, "999  1  1        "}, {1000, "***  1  1    1000"}, {10000, "***  1  1   10000"}};
   ScratchDir dir;
   for (const Case& c : cases) {
     TBrixelInputFile input(dir.file("in"));

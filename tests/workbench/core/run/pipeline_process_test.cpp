@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 #include <functional>
@@ -127,6 +128,41 @@ TEST(PipelineProcess, ASignalThatEndsTheWorkbenchEndsThePipeline) {
     ASSERT_EQ(waitpid(workbench, &status, 0), workbench);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
     ExpectEnded(ChildOf(dir));
+  }
+}
+
+// Cancel ends the run within 0.2 s at every stage the progress lines name, even when a program
+// of the pipeline ignores SIGTERM, and leaves no program running and no output behind.
+TEST(PipelineProcess, CancelEndsTheRunQuicklyAtEveryStage) {
+  struct Stage {
+    const char* lines;
+    RunStage stage;
+  };
+  const Stage stages[] = {
+      {"stage distances\\n", RunStage::Distances},
+      {"stage distances\\nstage mapping\\npercent 30\\n", RunStage::Mapping},
+      {"stage distances\\nstage mapping\\npercent 100\\nstage arrows\\n", RunStage::Arrows},
+  };
+  for (const Script& script : kScripts) {
+    for (const Stage& stage : stages) {
+      SCOPED_TRACE(std::string(script.what) + ", " + stage.lines);
+      ScratchDir dir;
+      QProcessLauncher launcher;
+      FakeClock clock;
+      const std::string text =
+          std::string("printf '") + stage.lines + "' >>\"$2/__progress\"\n" + script.text;
+      auto session = StartRun(dir, text.c_str(), launcher, clock);
+      const qint64 child = ChildOf(dir);
+      ASSERT_EQ(session->Progress().stage, stage.stage);
+      QElapsedTimer cancel;
+      cancel.start();
+      session->Cancel();
+      EXPECT_LT(cancel.elapsed(), 200);
+      EXPECT_FALSE(IsRunning(child));
+      for (const char* output : {"brixview.out", "brixview.out.tmp"})
+        EXPECT_FALSE(QFile::exists(dir.file(output))) << output;
+      if (IsRunning(child)) kill(static_cast<pid_t>(child), SIGKILL);
+    }
   }
 }
 

@@ -41,21 +41,25 @@ TEST(RunDriver, EngineScriptLiftsLimitsAndSearchesHarderOnlyWhenAsked) {
   const QStringList tail = {in + "OUTPUT COORD / FILE = '__trel3' ;", "$ENDFOR", "$END"};
   const QStringList body = {in + "DATA = DISSIM ;", in + "MINDIM = 2 ;", in + "MAXDIM = 2 ;"};
   const QStringList search = {in + "RANDOM = 19 ;", in + "CONVERGE ;"};
+  const QStringList progress = {in + "PROGRESS = '__progress' ;"};
   const QStringList classicHead = {"$MATRINP NAMES= X1 TO XN ;", in + "FILE= '__trel2';",
                                    in + "FORMAT = '(10F8.4)';", "$KORVA NAMES = X1 TO XN ;"};
   const auto liftedHead = [&](int n) {
     return QStringList{QStringLiteral("$MATRINP MAXVARS = %1 ;").arg(n),
                        in + "NAMES= X1 TO XN ;",
                        in + "FILE= '__trel2';",
-                       in + "FORMAT = '(10F8.4)';",
+                       in + (n > 999 ? "FORMAT = 'BINARY';" : "FORMAT = '(10F8.4)';"),
                        QStringLiteral("$KORVA MAXVARS = %1 ;").arg(n),
                        in + "NAMES = X1 TO XN ;"};
   };
   const Case cases[] = {
       {200, false, QStringList{"$FOR XN = X200"} + classicHead + body + tail},
-      {200, true, QStringList{"$FOR XN = X200"} + classicHead + body + search + tail},
-      {201, false, QStringList{"$FOR XN = X201"} + liftedHead(201) + body + tail},
-      {5000, true, QStringList{"$FOR XN = X5000"} + liftedHead(5000) + body + search + tail},
+      {200, true, QStringList{"$FOR XN = X200"} + classicHead + body + search + progress + tail},
+      {201, false, QStringList{"$FOR XN = X201"} + liftedHead(201) + body + progress + tail},
+      {999, false, QStringList{"$FOR XN = X999"} + liftedHead(999) + body + progress + tail},
+      {1000, false, QStringList{"$FOR XN = X1000"} + liftedHead(1000) + body + progress + tail},
+      {10000, true,
+       QStringList{"$FOR XN = X10000"} + liftedHead(10000) + body + search + progress + tail},
   };
   for (const Case& c : cases)
     EXPECT_EQ(EngineScriptLines(c.n, c.searchHarder), c.lines) << c.n << " " << c.searchHarder;
@@ -160,10 +164,10 @@ TEST(RunDriver, FailureMessages) {
        "number appears in every square whose row and columns are marked as being 'In' the "
        "analysis."},
       // The message on too many observations names the limit that the engine script lifts to.
-      {[] { throw EConvertError("bad"); }, 5001,
+      {[] { throw EConvertError("bad"); }, 10001,
        "An error has occured during the analysis, most likely because the data includes more than "
-       "5000 observations, which is the maximal supported number of observations."},
-      {[] { throw EConvertError("bad"); }, 5000, same},
+       "10000 observations, which is the maximal supported number of observations."},
+      {[] { throw EConvertError("bad"); }, 10000, same},
       {[] { throw EConvertError("bad"); }, 201, same},
       {[] { throw EColorError("color 17"); }, 3,
        "The color 17 does not exist. Make sure that all values in your 'Color' column are integer "
@@ -250,7 +254,7 @@ std::unique_ptr<TTableForm> NumberTable(int lines, int columns) {
   return table;
 }
 
-// The preprocessor takes at most 5000 observations and 255 variables: a larger table is refused
+// The preprocessor takes at most 10000 observations and 255 variables: a larger table is refused
 // before anything is written.
 TEST_F(RunTest, TablesBeyondThePreprocessorsLimitsAreRefusedBeforeAnythingIsWritten) {
   struct Case {
@@ -262,10 +266,10 @@ TEST_F(RunTest, TablesBeyondThePreprocessorsLimitsAreRefusedBeforeAnythingIsWrit
       "%2, but the analysis programs accept at most %3.";
   const Case cases[] = {
       {3, 255, ""},
-      {5000, 3, ""},
+      {10000, 3, ""},
       {3, 256, refused.arg(256).arg("variables").arg(255)},
       {3, 1000, refused.arg(1000).arg("variables").arg(255)},
-      {5001, 3, refused.arg(5001).arg("observations").arg(5000)},
+      {10001, 3, refused.arg(10001).arg("observations").arg(10000)},
       {1000, 1000, refused.arg(1000).arg("variables").arg(255)},
   };
   for (const Case& c : cases) {
