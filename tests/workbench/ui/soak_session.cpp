@@ -361,7 +361,9 @@ void SoakSession::CheckSavedTables() {
     const int cols = std::max(lastCol, saved.LastCol());
     EXPECT_EQ(Datums(saved, rows, cols), Datums(shown, rows, cols))
         << shown.FileName().toStdString();
-    if (!shown.Format().IsSeparated()) EXPECT_EQ(saved.Comments(), shown.Comments());
+    if (!shown.Format().IsSeparated()) {
+      EXPECT_EQ(saved.Comments(), shown.Comments());
+    }
   }
 }
 

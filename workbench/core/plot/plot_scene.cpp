@@ -46,12 +46,12 @@ PlotScene::PlotScene(const TBrixelOutputFile& output, const QList<int>& colorCod
                      const PlotOptions& options)
     : output_(output),
       colorCodes_(colorCodes),
+      selection_(output.PointX.size()),
       observationNames_(observationNames),
       variableNames_(variableNames),
       arrowRadius_(options.arrowSize),
       pointSize_(options.pointSize),
-      propArrows_(options.proportionalArrows),
-      selection_(output.PointX.size()) {
+      propArrows_(options.proportionalArrows) {
   BuildPlot();
 }
 
