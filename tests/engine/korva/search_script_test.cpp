@@ -71,8 +71,9 @@ TEST(SearchScript, StartsLineStandsBeforeTheFitLinesOnlyWhenAsked) {
     EXPECT_EQ(run.messageText(), "");
     const std::vector<std::string> lines = fitLines(run.results());
     ASSERT_EQ(lines.size(), std::string(c.startsLine).empty() ? 3u : 4u);
-    if (lines.size() == 4)
+    if (lines.size() == 4) {
       EXPECT_EQ(lines[0].substr(0, std::string(c.startsLine).size()), c.startsLine);
+    }
     EXPECT_EQ(lines[lines.size() - 3].substr(0, 27), " Rank image transformations");
   }
 }

@@ -28,7 +28,9 @@ TEST(Numbers, OnlyPlainDecimalNotationConverts) {
     SCOPED_TRACE(c.text);
     double value = -1;
     EXPECT_EQ(TryStrToFloat(QString::fromUtf8(c.text), value), c.number);
-    if (c.number) EXPECT_DOUBLE_EQ(value, c.value);
+    if (c.number) {
+      EXPECT_DOUBLE_EQ(value, c.value);
+    }
   }
   try {
     StrToFloat("x1");

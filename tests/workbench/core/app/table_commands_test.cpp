@@ -69,9 +69,10 @@ TEST(TableCommands, ReadOnlyKindsSaveAsACommaSeparatedFile) {
     EXPECT_EQ(SuggestedSavePath(table), c.suggested);
     EXPECT_EQ(ReadOnlySaveReason(table), c.reason);
     // The save dialog starts on the separated files' filter.
-    if (QString(c.suggested).endsWith(".csv"))
+    if (QString(c.suggested).endsWith(".csv")) {
       EXPECT_EQ(FilterForName({kDataTablesFilter, kSeparatedFilter}, c.suggested),
                 kSeparatedFilter);
+    }
   }
 
   ScratchDir dir;

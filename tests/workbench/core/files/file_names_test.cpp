@@ -33,7 +33,9 @@ TEST(FileNames, EveryNameComesBackByteForByte) {
     SCOPED_TRACE(c.what);
     const QString text = PathFromNative(c.bytes);
     EXPECT_EQ(NativePath(text), c.bytes);
-    if (!c.text.isEmpty()) EXPECT_EQ(text, c.text);
+    if (!c.text.isEmpty()) {
+      EXPECT_EQ(text, c.text);
+    }
   }
 }
 

@@ -117,7 +117,9 @@ TEST(PlotLayoutSelection, SelectedPointsRingedAndLabelledFirst) {
   const PlotLayout layout = LayoutPlot(scene, {200, 200}, Metrics());
   for (const PlacedPoint& point : layout.points) {
     EXPECT_EQ(point.selected, chosen.contains(point.index)) << point.index;
-    if (point.selected) EXPECT_FALSE(point.label.rect.isEmpty()) << point.index;
+    if (point.selected) {
+      EXPECT_FALSE(point.label.rect.isEmpty()) << point.index;
+    }
   }
 }
 
