@@ -4,7 +4,6 @@
 // only when a selected point's label had no place).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <memory>
 
 #include "bench/bench_support.h"
@@ -99,12 +98,3 @@ void BM_SelectRows(benchmark::State& state) {
 BENCHMARK(BM_SelectRows)->Arg(0)->Arg(1)->ArgNames({"layout"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

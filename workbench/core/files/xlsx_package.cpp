@@ -1,5 +1,6 @@
-// Preparing a workbook package: finding inline strings, and rewriting it with relative part names: the parts are read with the zip
-// reader of the spreadsheet filter library and written into a stored (uncompressed) archive.
+// Preparing a workbook package: finding inline strings, and rewriting it with relative part
+// names: the parts are read with the zip reader of the spreadsheet filter library and written
+// into a stored (uncompressed) archive.
 #include "workbench/core/files/xlsx_package.h"
 
 #include <orcus/zip_archive.hpp>
