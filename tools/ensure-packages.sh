@@ -5,8 +5,9 @@
 set -eu
 packages="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
   xvfb xauth fonts-dejavu-core"
-# The readers of workbooks and of statistics packages' data files.
-packages="$packages liborcus-dev libixion-dev libreadstat-dev"
+# The readers of workbooks (their zip packages through libzip) and of statistics packages' data
+# files.
+packages="$packages liborcus-dev libixion-dev libreadstat-dev libzip-dev"
 # The validators of the installed desktop files.
 packages="$packages desktop-file-utils appstream shared-mime-info"
 # The Debian package (dpkg-shlibdeps computes its dependencies), its check, and the manual pages.

@@ -14,8 +14,9 @@
 #include <memory>
 #include <unordered_map>
 
+#include "workbench/core/files/ods_content.h"
 #include "workbench/core/files/xlsx_package.h"
-#include "workbench/core/files/zip_sizes.h"
+#include "workbench/core/files/zip_package.h"
 #include "workbench/core/numbers.h"
 
 namespace brixview::core {
@@ -23,6 +24,8 @@ namespace brixview::core {
 namespace {
 
 namespace iface = orcus::spreadsheet::iface;
+static_assert(kMaxWorkbookUnpackedBytes / 5 < qint64(kInlineStringBase),
+              "the numbers of inline strings must not meet those of shared strings");
 using orcus::spreadsheet::col_t;
 using orcus::spreadsheet::row_t;
 
@@ -40,8 +43,13 @@ class SharedStrings : public iface::import_shared_strings {
  public:
   const QString& At(size_t index) const {
     static const QString none;
+    if (index >= kInlineStringBase)
+      return index - kInlineStringBase < size_t(inline_.size()) ? inline_[index - kInlineStringBase]
+                                                                 : none;
     return index < strings_.size() ? strings_[index] : none;
   }
+  // The text that the package kept in its cells, numbered from kInlineStringBase.
+  void SetInlineStrings(QStringList strings) { inline_ = std::move(strings); }
   size_t append(std::string_view s) override {
     strings_.push_back(Text(s));
     return strings_.size() - 1;
@@ -66,6 +74,7 @@ class SharedStrings : public iface::import_shared_strings {
 
  private:
   std::deque<QString> strings_;
+  QStringList inline_;
   QString segments_;
 };
 
@@ -292,6 +301,7 @@ class Factory : public iface::import_factory {
     return &resolver_;
   }
   const std::deque<std::unique_ptr<Sheet>>& Sheets() const { return sheets_; }
+  void SetInlineStrings(QStringList strings) { strings_.SetInlineStrings(std::move(strings)); }
 
   iface::import_global_settings* get_global_settings() override { return &settings_; }
   iface::import_shared_strings* get_shared_strings() override { return &strings_; }
@@ -321,11 +331,10 @@ QString KindName(TableFileKind kind) {
   return kind == TableFileKind::Ods ? QStringLiteral(".ods") : QStringLiteral(".xlsx");
 }
 
-// An OpenDocument package starts with its stored "mimetype" part, which names the kind.
-bool IsOpenDocument(const QByteArray& bytes) {
-  constexpr qsizetype kFirstName = 30;  // after the local header of the first part
-  return bytes.mid(kFirstName, 8) == "mimetype" &&
-         bytes.mid(kFirstName + 8, 64).contains("application/vnd.oasis.opendocument");
+// An OpenDocument package names its kind in its first part, "mimetype".
+bool IsOpenDocument(const QList<ZipPart>& parts) {
+  return !parts.isEmpty() && parts.first().name == "mimetype" &&
+         parts.first().data.startsWith("application/vnd.oasis.opendocument");
 }
 
 // What the first bytes say when they are no workbook of the kind the name says.
@@ -336,31 +345,50 @@ void CheckSignature(const QByteArray& bytes, TableFileKind kind) {
                                        "in an older binary format, which cannot be read")};
   if (!bytes.startsWith("PK\x03\x04"))
     throw WorkbookFault{QStringLiteral("the file is not an %1 workbook").arg(KindName(kind))};
-  if (IsOpenDocument(bytes) != (kind == TableFileKind::Ods))
-    throw WorkbookFault{QStringLiteral("the file is not an %1 workbook").arg(KindName(kind))};
-  const qint64 unpacked = DeclaredUnpackedBytes(bytes);
-  if (unpacked < 0)
-    throw WorkbookFault{QStringLiteral("the %1 workbook is damaged (its list of parts is "
-                                       "missing)").arg(KindName(kind))};
-  if (unpacked > kMaxWorkbookUnpackedBytes)
-    throw WorkbookFault{QStringLiteral("the workbook unpacks to more than %1")
-                            .arg(ByteCount(kMaxWorkbookUnpackedBytes))};
 }
 
-void Import(const QByteArray& bytes, TableFileKind kind, Factory& factory) {
-  const std::string_view stream(bytes.constData(), size_t(bytes.size()));
+WorkbookFault PackageFault(const ZipFault& fault, TableFileKind kind) {
+  switch (fault.kind()) {
+    case ZipFault::Kind::NoDirectory:
+      return {QStringLiteral("the %1 workbook is damaged (its list of parts is missing)")
+                  .arg(KindName(kind))};
+    case ZipFault::Kind::TooLarge:
+      return {QStringLiteral("the workbook unpacks to more than %1")
+                  .arg(ByteCount(kMaxWorkbookUnpackedBytes))};
+    case ZipFault::Kind::Damaged:
+      break;
+  }
+  return {QStringLiteral("the %1 workbook is damaged (%2)")
+              .arg(KindName(kind), QString::fromUtf8(fault.what()))};
+}
+
+// The package as the filter library reads it, every part unpacked and checked by the zip
+// library and stored anew, so that the filter never unpacks the file's own archive. Raises
+// WorkbookFault.
+QByteArray ReadablePackage(const QByteArray& bytes, TableFileKind kind, Factory& factory) {
+  try {
+    QList<ZipPart> parts = ReadZipParts(bytes, kMaxWorkbookUnpackedBytes);
+    if (IsOpenDocument(parts) != (kind == TableFileKind::Ods))
+      throw WorkbookFault{QStringLiteral("the file is not an %1 workbook").arg(KindName(kind))};
+    if (kind == TableFileKind::Xlsx) factory.SetInlineStrings(PrepareXlsxParts(parts));
+    for (ZipPart& part : parts)
+      if (kind == TableFileKind::Ods && part.name == "content.xml")
+        part.data = ReadableOdsContent(part.data, kMaxWorkbookCells, kMaxWorkbookUnpackedBytes);
+    return StoredZip(parts);
+  } catch (const ZipFault& fault) {
+    throw PackageFault(fault, kind);
+  }
+}
+
+void Import(const QByteArray& package, TableFileKind kind, Factory& factory) {
+  const std::string_view stream(package.constData(), size_t(package.size()));
   try {
     if (kind == TableFileKind::Ods) {
       orcus::orcus_ods filter(&factory);
       filter.read_stream(stream);
     } else {
-      const PreparedPackage package = PreparePackage(bytes);
-      if (package.inlineStrings)
-        throw WorkbookFault{QStringLiteral(
-            "a sheet keeps its text in a form that cannot be read (inline strings); open the "
-            "workbook in a spreadsheet program and save it again")};
       orcus::orcus_xlsx filter(&factory);
-      filter.read_stream(std::string_view(package.bytes.constData(), size_t(package.bytes.size())));
+      filter.read_stream(stream);
     }
   } catch (const WorkbookFault&) {
     throw;
@@ -375,7 +403,7 @@ void Import(const QByteArray& bytes, TableFileKind kind, Factory& factory) {
 QList<WorkbookSheet> ParseWorkbook(const QByteArray& bytes, TableFileKind kind) {
   CheckSignature(bytes, kind);
   Factory factory;
-  Import(bytes, kind, factory);
+  Import(ReadablePackage(bytes, kind, factory), kind, factory);
   QList<WorkbookSheet> sheets;
   for (const auto& sheet : factory.Sheets()) {
     TableFileContent table = sheet->Cells().Table();

@@ -1,26 +1,12 @@
-// Preparing a workbook package: finding inline strings, and rewriting it with relative part
-// names: the parts are read with the zip reader of the spreadsheet filter library and written
-// into a stored (uncompressed) archive.
+// Preparing the parts of an .xlsx package: relative relationships and inline strings moved into
+// a table of their own, each part rewritten tag by tag.
 #include "workbench/core/files/xlsx_package.h"
 
-#include <orcus/zip_archive.hpp>
-#include <orcus/zip_archive_stream.hpp>
-#include <zlib.h>
-
-#include <QList>
-#include <QRegularExpression>
-#include <QStringList>
-#include <stdexcept>
-#include <vector>
+#include "workbench/core/files/xml_tag_editor.h"
 
 namespace brixview::core {
 
 namespace {
-
-struct Part {
-  QByteArray name;
-  QByteArray data;
-};
 
 // The folder whose parts a relationships file ("xl/_rels/workbook.xml.rels") relates:
 // "xl"; empty for the package's own "_rels/.rels".
@@ -31,132 +17,105 @@ QByteArray SourceFolder(const QByteArray& relsName) {
 
 // "/xl/worksheets/sheet1.xml" seen from "xl": "worksheets/sheet1.xml"; from "xl/worksheets",
 // "/xl/drawings/d.xml" is "../drawings/d.xml".
-QByteArray RelativeTo(const QByteArray& folder, const QByteArray& absolute) {
+QString RelativeTo(const QByteArray& folder, const QString& absolute) {
   const QList<QByteArray> from = folder.split('/');
-  const QList<QByteArray> to = absolute.mid(1).split('/');
+  const QStringList to = absolute.mid(1).split(u'/');
   qsizetype common = 0;
   while (!folder.isEmpty() && common < from.size() && common + 1 < to.size() &&
-         from[common] == to[common])
+         QString::fromUtf8(from[common]) == to[common])
     ++common;
-  QByteArray relative;
+  QString relative;
   if (!folder.isEmpty())
-    for (qsizetype i = common; i < from.size(); ++i) relative += "../";
-  for (qsizetype i = common; i < to.size(); ++i) relative += to[i] + (i + 1 < to.size() ? "/" : "");
-  return relative;
+    for (qsizetype i = common; i < from.size(); ++i) relative += QStringLiteral("../");
+  return relative + to.mid(common).join(u'/');
 }
 
-QByteArray RelativeTargets(const QByteArray& relsName, QByteArray rels) {
-  static const QRegularExpression absolute(QStringLiteral(R"(Target="(/[^"]*)\")"));
-  const QByteArray folder = SourceFolder(relsName);
-  QString text = QString::fromUtf8(rels);
-  QString result;
-  qsizetype at = 0;
-  for (const QRegularExpressionMatch& match : absolute.globalMatch(text)) {
-    result += text.mid(at, match.capturedStart(1) - at);
-    result += QString::fromUtf8(RelativeTo(folder, match.captured(1).toUtf8()));
-    at = match.capturedEnd(1);
+QByteArray RelativeTargets(const ZipPart& rels) {
+  XmlTagEditor editor(rels.data);
+  const QByteArray folder = SourceFolder(rels.name);
+  bool replaced = false;  // the open element's start tag was rewritten: so is its end tag
+  while (editor.Next()) {
+    const QXmlStreamReader& reader = editor.Reader();
+    if (reader.isEndElement() && replaced)
+      editor.ReplaceTag(XmlTagEditor::EndTag(reader.qualifiedName()));
+    replaced = false;
+    if (!reader.isStartElement() || !reader.attributes().value(QLatin1String("Target")).startsWith(u'/'))
+      continue;
+    QXmlStreamAttributes attributes;
+    for (QXmlStreamAttribute attribute : reader.attributes()) {
+      if (attribute.qualifiedName() == u"Target")
+        attribute = QXmlStreamAttribute(QStringLiteral("Target"),
+                                        RelativeTo(folder, attribute.value().toString()));
+      attributes.append(attribute);
+    }
+    editor.ReplaceTag(editor.StartTag(reader.qualifiedName(), attributes));
+    replaced = true;
   }
-  return (result + text.mid(at)).toUtf8();
+  return editor.Result();
 }
 
-void Append16(QByteArray& out, quint32 value) {
-  out.append(char(value & 0xFF)).append(char((value >> 8) & 0xFF));
-}
+// A sheet whose inline-string cells become cells of shared strings numbered from
+// kInlineStringBase + strings.size(), their text appended to strings.
+class InlineStrings {
+ public:
+  InlineStrings(const QByteArray& sheet, QStringList& strings) : editor_(sheet), strings_(strings) {}
 
-void Append32(QByteArray& out, quint32 value) {
-  Append16(out, value & 0xFFFF);
-  Append16(out, value >> 16);
-}
-
-// The fields that a local header and a central directory entry share, from the version needed.
-void AppendCommonFields(QByteArray& out, const Part& part, quint32 crc) {
-  Append16(out, 20);      // version needed: 2.0
-  Append16(out, 0x0800);  // names in UTF-8
-  Append16(out, 0);       // stored
-  Append16(out, 0);       // time
-  Append16(out, 0x21);    // 1 January 1980
-  Append32(out, crc);
-  Append32(out, quint32(part.data.size()));
-  Append32(out, quint32(part.data.size()));
-  Append16(out, quint32(part.name.size()));
-  Append16(out, 0);  // extra field
-}
-
-QByteArray StoredArchive(const QList<Part>& parts) {
-  QByteArray out, directory;
-  for (const Part& part : parts) {
-    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(part.data.constData()),
-                                      uInt(part.data.size())));
-    const quint32 offset = quint32(out.size());
-    Append32(out, 0x04034b50);
-    AppendCommonFields(out, part, crc);
-    out += part.name + part.data;
-    Append32(directory, 0x02014b50);
-    Append16(directory, 20);  // made by version 2.0
-    AppendCommonFields(directory, part, crc);
-    for (int i = 0; i < 3; ++i) Append16(directory, 0);  // comment, disk, internal attributes
-    Append32(directory, 0);                              // external attributes
-    Append32(directory, offset);
-    directory += part.name;
+  QByteArray Run() {
+    while (editor_.Next()) {
+      const QXmlStreamReader& reader = editor_.Reader();
+      if (reader.isStartElement()) Start(reader);
+      else if (reader.isEndElement()) End();
+      else if (reader.isCharacters() && path_.endsWith(QStringLiteral("t")) &&
+               !path_.contains(QStringLiteral("rPh")))  // text, not its phonetic reading
+        text_ += reader.text();
+    }
+    return editor_.Result();
   }
-  const quint32 directoryOffset = quint32(out.size());
-  out += directory;
-  Append32(out, 0x06054b50);
-  Append32(out, 0);  // this disk, the directory's disk
-  Append16(out, quint32(parts.size()));
-  Append16(out, quint32(parts.size()));
-  Append32(out, quint32(directory.size()));
-  Append32(out, directoryOffset);
-  Append16(out, 0);  // comment
-  return out;
-}
+
+ private:
+  void Start(const QXmlStreamReader& reader) {
+    if (!path_.isEmpty()) return path_.append(reader.name().toString());
+    if (reader.name() != u"c" || reader.attributes().value(QLatin1String("t")) != u"inlineStr") return;
+    QXmlStreamAttributes attributes;
+    for (const QXmlStreamAttribute& attribute : reader.attributes())
+      if (attribute.qualifiedName() != u"t") attributes.append(attribute);
+    attributes.append(QStringLiteral("t"), QStringLiteral("s"));
+    editor_.ReplaceTag(editor_.StartTag(reader.qualifiedName(), attributes));
+    cellName_ = reader.qualifiedName().toString();
+    path_ = QStringList{QStringLiteral("c")};
+    text_.clear();
+  }
+
+  void End() {
+    if (path_.isEmpty()) return;
+    path_.removeLast();
+    if (!path_.isEmpty()) return;
+    // The cell's children (its inline text) give way to the number of the moved string.
+    const QString value = cellName_.left(cellName_.size() - 1) + u'v';
+    editor_.ReplaceTag(u'<' + value + u'>' + QString::number(kInlineStringBase + strings_.size()) +
+                           XmlTagEditor::EndTag(value) + XmlTagEditor::EndTag(cellName_),
+                       true);
+    strings_.append(text_);
+  }
+
+  XmlTagEditor editor_;
+  QStringList& strings_;
+  QString cellName_;
+  QStringList path_;  // the local names of the open elements from an inline-string cell down
+  QString text_;
+};
 
 }  // namespace
 
-namespace {
-
-bool IsRelationships(std::string_view name) {
-  return name.size() > 5 && name.substr(name.size() - 5) == ".rels";
-}
-
-// Every part of the archive, the relationships made relative.
-QList<Part> RelativeParts(const orcus::zip_archive& archive) {
-  QList<Part> parts;
-  qint64 total = 0;
-  std::vector<unsigned char> buffer;
-  for (size_t i = 0; i < archive.get_file_entry_count(); ++i) {
-    const std::string_view name = archive.get_file_entry_name(i);
-    if (name.empty() || name.back() == '/' || !archive.read_file_entry(name, buffer)) continue;
-    Part part{QByteArray(name.data(), qsizetype(name.size())),
-              QByteArray(reinterpret_cast<const char*>(buffer.data()), qsizetype(buffer.size()))};
-    if (IsRelationships(name)) part.data = RelativeTargets(part.name, part.data);
-    total += part.data.size() + part.name.size() + 100;
-    if (total > qint64(0x7FFFFFFF)) throw std::length_error("the workbook's parts are too large");
-    parts.append(std::move(part));
+QStringList PrepareXlsxParts(QList<ZipPart>& parts) {
+  QStringList strings;
+  for (ZipPart& part : parts) {
+    if (part.name.endsWith(".rels") && part.data.contains("Target=\"/"))
+      part.data = RelativeTargets(part);
+    else if (part.name.endsWith(".xml") && part.data.contains("\"inlineStr\""))
+      part.data = InlineStrings(part.data, strings).Run();
   }
-  return parts;
-}
-
-}  // namespace
-
-PreparedPackage PreparePackage(const QByteArray& package) {
-  orcus::zip_archive_stream_blob stream(reinterpret_cast<const uint8_t*>(package.constData()),
-                                        size_t(package.size()));
-  orcus::zip_archive archive(&stream);
-  archive.load();
-  PreparedPackage prepared{package};
-  bool absolute = false;
-  std::vector<unsigned char> buffer;
-  for (size_t i = 0; i < archive.get_file_entry_count(); ++i) {
-    const std::string_view name = archive.get_file_entry_name(i);
-    const bool sheet = name.substr(0, 14) == "xl/worksheets/" && !IsRelationships(name);
-    if (!(sheet || IsRelationships(name)) || !archive.read_file_entry(name, buffer)) continue;
-    const std::string_view text(reinterpret_cast<const char*>(buffer.data()), buffer.size());
-    if (sheet) prepared.inlineStrings |= text.find("t=\"inlineStr\"") != std::string_view::npos;
-    else absolute |= text.find("Target=\"/") != std::string_view::npos;
-  }
-  if (absolute) prepared.bytes = StoredArchive(RelativeParts(archive));
-  return prepared;
+  return strings;
 }
 
 }  // namespace brixview::core

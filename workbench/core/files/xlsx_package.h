@@ -1,23 +1,24 @@
-// Workbook packages whose relationships name their parts by absolute paths ("/xl/..."), as
-// several writers of .xlsx files do: the spreadsheet filter library finds only parts named
-// relative to their folder, so such a package is rewritten with relative names first.
+// The parts of an .xlsx package prepared for the spreadsheet filter library: relationships that
+// name their parts by absolute paths ("/xl/..."), as several writers do, are made relative (the
+// library finds only relative ones), and text kept in the cells themselves ("inline strings",
+// whose text the library passes over) is moved into a table of strings of its own.
 #pragma once
 
-#include <QByteArray>
+#include <QList>
+#include <QStringList>
+#include <cstddef>
+
+#include "workbench/core/files/zip_package.h"
 
 namespace brixview::core {
 
-// A package ready for the filter library.
-struct PreparedPackage {
-  // The package unchanged when no relationship names a part by an absolute path; otherwise
-  // the same parts in a new (uncompressed) zip archive whose relationships are relative.
-  QByteArray bytes;
-  // Whether a sheet keeps text in its cells ("inline strings"), which the filter library
-  // passes over: read anyway, such a sheet would lose its words.
-  bool inlineStrings = false;
-};
+// Where the numbers of the moved strings start among the workbook's shared strings: beyond any
+// count of strings that a package within the unpacked size limit can hold (each takes at least
+// five bytes), and below 2^31, as the filter library reads a string's number as 32 bits.
+inline constexpr std::size_t kInlineStringBase = std::size_t{1} << 30;
 
-// Raises std::exception for an archive that cannot be read.
-PreparedPackage PreparePackage(const QByteArray& package);
+// Rewrites the parts in place; returns the moved strings, the first of them numbered
+// kInlineStringBase.
+QStringList PrepareXlsxParts(QList<ZipPart>& parts);
 
 }  // namespace brixview::core

@@ -35,6 +35,35 @@ TEST(WorkbookReader, SheetsWithCellsAndTheirValues) {
   }
 }
 
+// Cells that the spreadsheet filter library would pass over or misplace as the files hold them.
+TEST(WorkbookReader, CellsReadBesidesNumbersAndText) {
+  struct Case {
+    const char* file;
+    TableFileKind kind;
+    QList<QStringList> lines;
+  };
+  const Case cases[] = {
+      {"cell_kinds.ods",
+       TableFileKind::Ods,
+       {{"truth", "1", "0"},
+        {"money", "0.25", "3.5"},  // a percentage and a currency
+        {"formula", "xy", "1"},    // cached text and truth value
+        {"twice", "7", "0.5"},     // a row repeated with its values; noon as half a day
+        {"twice", "7", "0.5"},
+        {"merged", "", "after"}}},  // the covered cell keeps its column
+      {"inline_strings.xlsx",
+       TableFileKind::Xlsx,
+       {{"name", "x"}, {"a & b", "1"}, {"bold", "2"}}},  // runs joined, no phonetic reading
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const QList<WorkbookSheet> sheets =
+        ParseWorkbookBytes(TestData(QStringLiteral("tables/") + c.file), c.kind);
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(sheets[0].table.lines, c.lines);
+  }
+}
+
 TEST(WorkbookReader, SheetSummaryNamesLinesAndColumns) {
   WorkbookSheet sheet{"Data", {{{"1", "2"}, {"3", "4"}, {"5", "6"}}, 2}};
   EXPECT_EQ(SheetSummary(sheet), "Data (3 lines, 2 columns)");

@@ -91,6 +91,8 @@ TEST(TableLoading, BadFilesAreRefusedNamingTheFileAndTheTrouble) {
   const QByteArray xlsx = Fixture("survey.xlsx");
   const QByteArray sav = Fixture("survey.sav");
   const QByteArray dta = Fixture("survey.dta");
+  QByteArray corruptPart = xlsx;
+  corruptPart.replace(100, 40, QByteArray(40, '\x55'));  // inside the first part's packed bytes
   struct Case {
     const char* file;
     QByteArray bytes;
@@ -112,9 +114,10 @@ TEST(TableLoading, BadFilesAreRefusedNamingTheFileAndTheTrouble) {
       {"no_cells.xlsx", Fixture("no_cells.xlsx"), "the workbook holds no cell"},
       {"far_cell.xlsx", Fixture("far_cell.xlsx"),
        "sheet \"Sheet\" reaches line 1048576 and column 16384, more than 4194304 cells"},
-      {"inline_strings.xlsx", Fixture("inline_strings.xlsx"),
-       "a sheet keeps its text in a form that cannot be read (inline strings); open the workbook "
-       "in a spreadsheet program and save it again"},
+      {"lying_size.xlsx", Fixture("lying_size.xlsx"), "the workbook unpacks to more than 512 MiB"},
+      {"corrupt_part.xlsx", corruptPart, "the .xlsx workbook is damaged ("},
+      {"disagreeing.xlsx", Fixture("disagreeing.xlsx"),
+       "the .xlsx workbook is damaged (its list of parts and its parts disagree)"},
       {"truncated.sav", sav.left(sav.size() - 40),
        "the .sav data file is damaged (File did not contain the expected number of rows)"},
       {"statistics.dta", sav, "the file is not a .dta data file"},

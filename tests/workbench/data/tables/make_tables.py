@@ -8,13 +8,14 @@ import datetime
 import json
 import os
 import re
+import struct
 import subprocess
 import tempfile
 import zipfile
 
 import openpyxl
 from odf.opendocument import OpenDocumentSpreadsheet
-from odf.table import Table, TableCell, TableRow
+from odf.table import CoveredTableCell, Table, TableCell, TableRow
 from odf.text import P
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -122,8 +123,7 @@ def write_ods(path):
         line.addElement(ods_cell(weight, "float"))
         line.addElement(ods_cell(group, "string") if group else ods_cell("", "empty"))
         line.addElement(ods_cell(joined, "date"))
-        # The filter library of Debian 12 passes boolean cells of .ods files over.
-        line.addElement(ods_cell(member, "float"))
+        line.addElement(ods_cell(member, "boolean"))
         formula = TableCell(valuetype="float", value=plus, formula="of:=[.B%d]+1" % r)
         line.addElement(formula)
         survey.addElement(line)
@@ -162,15 +162,76 @@ def write_statistics(path, kind):
 
 
 def write_inline_strings(path):
-    """A workbook as this writer leaves it, its text inline in the cells."""
+    """A workbook as this writer leaves it, its text inline in the cells; one cell's text is
+    rich (in runs, one of them bold) and carries a phonetic reading, which is not its text."""
     book = openpyxl.Workbook()
     book.active.append(["name", "x"])
-    book.active.append(["a", 1])
+    book.active.append(["a & b", 1])
+    book.active.append(["rich", 2])
     book.save(path)
+    with zipfile.ZipFile(path) as source:
+        entries = [(info, source.read(info)) for info in source.infolist()]
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as target:
+        for info, data in entries:
+            if info.filename.startswith("xl/worksheets/sheet"):
+                data = data.replace(b"<is><t>rich</t></is>",
+                                    b"<is><r><t>bo</t></r><r><rPr><b/></rPr><t>ld</t></r>"
+                                    b"<rPh sb=\"0\" eb=\"1\"><t>x</t></rPh></is>")
+            target.writestr(info, data)
+
+
+def write_cell_kinds(path):
+    """The kinds of .ods cells that need more than a number or a text: truth values,
+    percentages, currencies, times, formulas' cached text and truth values, a row repeated
+    with its values, and a merged cell whose covered neighbour still counts as a column."""
+    doc = OpenDocumentSpreadsheet()
+    table = Table(name="Kinds")
+
+    def row(cells, repeated=None):
+        line = TableRow(numberrowsrepeated=repeated) if repeated else TableRow()
+        for cell in cells:
+            line.addElement(cell)
+        table.addElement(line)
+
+    def text(value, **attributes):
+        cell = TableCell(valuetype="string", **attributes)
+        cell.addElement(P(text=value))
+        return cell
+
+    row([text("truth"), ods_cell("1", "boolean"), ods_cell("0", "boolean")])
+    row([text("money"), TableCell(valuetype="percentage", value="0.25"),
+         TableCell(valuetype="currency", currency="EUR", value="3.5")])
+    truth = TableCell(valuetype="boolean", booleanvalue="true", formula="of:=1<2")
+    truth.addElement(P(text="TRUE"))
+    row([text("formula"), text("xy", formula='of:="x"&"y"'), truth])
+    row([text("twice"), ods_cell("7", "float"),
+         TableCell(valuetype="time", timevalue="PT12H00M00S")], repeated=2)
+    row([text("merged", numbercolumnsspanned=2), CoveredTableCell(), text("after")])
+    doc.spreadsheet.addElement(table)
+    doc.save(path)
+
+
+def write_disagreeing_package(source, path):
+    """A package whose list of parts names a part differently from the part's own header."""
+    with open(source, "rb") as f:
+        data = f.read()
+    at = data.rindex(b"xl/workbook.xml")
+    with open(path, "wb") as f:
+        f.write(data[:at] + b"xl/workbooc.xml" + data[at + len(b"xl/workbook.xml"):])
+
+
+def write_lying_size(source, path):
+    """A package whose list of parts says that one part is packed into almost 4 GiB."""
+    data = bytearray(open(source, "rb").read())
+    entry = data.rindex(b"PK\x01\x02", 0, data.rindex(b"[Content_Types].xml"))
+    data[entry + 20:entry + 24] = struct.pack("<I", 0xFFFFFF00)  # the packed size
+    with open(path, "wb") as f:
+        f.write(data)
 
 
 def write_odd_workbooks():
     write_inline_strings(os.path.join(HERE, "inline_strings.xlsx"))
+    write_cell_kinds(os.path.join(HERE, "cell_kinds.ods"))
     blank = openpyxl.Workbook()
     blank.create_sheet("Second")
     blank.save(os.path.join(HERE, "no_cells.xlsx"))
@@ -179,6 +240,9 @@ def write_odd_workbooks():
     far.active["XFD1048576"] = 2
     far.save(os.path.join(HERE, "far_cell.xlsx"))
     add_cached_results(os.path.join(HERE, "no_cells.xlsx"), {})
+    write_disagreeing_package(os.path.join(HERE, "no_cells.xlsx"),
+                              os.path.join(HERE, "disagreeing.xlsx"))
+    write_lying_size(os.path.join(HERE, "no_cells.xlsx"), os.path.join(HERE, "lying_size.xlsx"))
     add_cached_results(os.path.join(HERE, "far_cell.xlsx"), {})
 
 

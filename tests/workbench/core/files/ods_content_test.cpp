@@ -1,0 +1,65 @@
+// Rewriting the cells of an .ods content part: values the filter library reads, rows repeated
+// with their values written out within the limits, everything else kept as it was written.
+#include <gtest/gtest.h>
+
+#include "workbench/core/files/ods_content.h"
+#include "workbench/core/files/zip_package.h"
+
+using namespace brixview::core;
+
+namespace {
+
+QByteArray Content(const QByteArray& rows) {
+  return R"(<?xml version="1.0"?><o:document-content )"
+         R"(xmlns:o="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+         R"(xmlns:t="urn:oasis:names:tc:opendocument:xmlns:table:1.0"><t:table>)" +
+         rows + "</t:table></o:document-content>";
+}
+
+TEST(OdsContent, CellsAndRowsRewritten) {
+  struct Case {
+    const char* what;
+    QByteArray rows;
+    QByteArray expected;  // the rows as rewritten
+  };
+  const QByteArray empty = R"(<t:table-row t:number-rows-repeated="9"><t:table-cell/></t:table-row>)";
+  const Case cases[] = {
+      {"a truth value with a formula",
+       R"(<t:table-row><t:table-cell o:value-type="boolean" o:boolean-value="false" )"
+       R"(t:formula="of:=1&gt;2"/></t:table-row>)",
+       R"(<t:table-row><t:table-cell o:boolean-value="false" o:value="0" )"
+       R"(o:value-type="float"></t:table-cell></t:table-row>)"},
+      {"a negative duration", R"(<t:table-row><t:table-cell o:value-type="time" o:time-value="-P1DT6H"/></t:table-row>)",
+       R"(<t:table-row><t:table-cell o:time-value="-P1DT6H" o:value="-1.25" )"
+       R"(o:value-type="float"></t:table-cell></t:table-row>)"},
+      {"repeated rows without values kept", empty + R"(<t:table-row t:number-rows-repeated="3"/>)",
+       empty + R"(<t:table-row t:number-rows-repeated="3"/>)"},
+      {"a repeated row with a value",
+       R"(<t:table-row t:number-rows-repeated="2"><t:table-cell o:value-type="float" o:value="5"/></t:table-row>)",
+       R"(<t:table-row><t:table-cell o:value-type="float" o:value="5"/></t:table-row>)"
+       R"(<t:table-row><t:table-cell o:value-type="float" o:value="5"/></t:table-row>)"},
+      // The cell limit is 3: written out up to one cell beyond it, which the import refuses.
+      {"rows repeated beyond the cell limit",
+       R"(<t:table-row t:number-rows-repeated="1000000"><t:table-cell o:value-type="float" o:value="5" t:number-columns-repeated="2"/></t:table-row>)",
+       R"(<t:table-row><t:table-cell o:value-type="float" o:value="5" t:number-columns-repeated="2"/></t:table-row>)"
+       R"(<t:table-row><t:table-cell o:value-type="float" o:value="5" t:number-columns-repeated="2"/></t:table-row>)"},
+      {"not well-formed", "<t:table-row>", "<t:table-row>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ReadableOdsContent(Content(c.rows), 3, 1 << 20), Content(c.expected));
+  }
+}
+
+TEST(OdsContent, RowsWrittenOutBeyondTheSizeLimitAreRefused) {
+  const QByteArray rows =
+      R"(<t:table-row t:number-rows-repeated="1000"><t:table-cell o:value-type="float" o:value="5"/></t:table-row>)";
+  try {
+    ReadableOdsContent(Content(rows), 1 << 20, 10000);
+    FAIL() << "no fault";
+  } catch (const ZipFault& fault) {
+    EXPECT_EQ(fault.kind(), ZipFault::Kind::TooLarge);
+  }
+}
+
+}  // namespace

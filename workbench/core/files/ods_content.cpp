@@ -1,0 +1,173 @@
+// Rewriting the cells of an OpenDocument spreadsheet's content part, tag by tag.
+#include "workbench/core/files/ods_content.h"
+
+#include <QList>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "workbench/core/files/xml_tag_editor.h"
+#include "workbench/core/files/zip_package.h"
+
+namespace brixview::core {
+
+namespace {
+
+const QString kTable = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+const QString kOffice = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
+
+// A duration ("PT12H30M15S", "P1DT2H") as days; empty when it is none.
+QString DurationDays(QStringView duration) {
+  static const QRegularExpression form(QStringLiteral(
+      R"(^(-)?P(?:(\d+)D)?(?:T(?:(\d+)H)?(?:(\d+)M)?(?:(\d+(?:\.\d*)?)S)?)?$)"));
+  const QRegularExpressionMatch match = form.match(duration.toString());
+  if (!match.hasMatch()) return {};
+  const double days = match.capturedView(2).toDouble() + match.capturedView(3).toDouble() / 24 +
+                      match.capturedView(4).toDouble() / 1440 +
+                      match.capturedView(5).toDouble() / 86400;
+  return QString::number(match.hasCaptured(1) ? -days : days, 'g', 17);
+}
+
+qint64 Count(const QXmlStreamAttributes& attributes, const QString& name) {
+  return std::max<qint64>(1, attributes.value(kTable, name).toLongLong());
+}
+
+// Attributes without the named one.
+QXmlStreamAttributes Without(const QXmlStreamAttributes& attributes, const QString& ns,
+                             QStringView name) {
+  QXmlStreamAttributes kept;
+  for (const QXmlStreamAttribute& attribute : attributes)
+    if (attribute.namespaceUri() != ns || attribute.name() != name) kept.append(attribute);
+  return kept;
+}
+
+// Sets an office attribute, with the prefix that the value type's attribute has.
+void SetOffice(QXmlStreamAttributes& attributes, const QString& prefix, const QString& name,
+               const QString& value) {
+  attributes = Without(attributes, kOffice, name);
+  attributes.append(kOffice, prefix + u':' + name, value);
+}
+
+// A cell's attributes as the library reads them; false when nothing needs to change.
+bool ReadableCell(QXmlStreamAttributes& attributes) {
+  bool changed = attributes.hasAttribute(kTable, QStringLiteral("formula"));
+  attributes = Without(attributes, kTable, u"formula");
+  const QString type = attributes.value(kOffice, QStringLiteral("value-type")).toString();
+  QString prefix = QStringLiteral("office");
+  for (const QXmlStreamAttribute& attribute : attributes)
+    if (attribute.namespaceUri() == kOffice && attribute.name() == u"value-type")
+      prefix = attribute.prefix().toString();
+  QString value;
+  if (type == u"boolean") {
+    const QStringView truth = attributes.value(kOffice, QStringLiteral("boolean-value"));
+    value = truth == u"true" || truth == u"1" ? QStringLiteral("1") : QStringLiteral("0");
+  } else if (type == u"time") {
+    value = DurationDays(attributes.value(kOffice, QStringLiteral("time-value")));
+    if (value.isEmpty()) return changed;
+  } else if (type != u"percentage" && type != u"currency") {
+    return changed;
+  }
+  if (!value.isEmpty()) SetOffice(attributes, prefix, QStringLiteral("value"), value);
+  SetOffice(attributes, prefix, QStringLiteral("value-type"), QStringLiteral("float"));
+  return true;
+}
+
+// A row that "number-rows-repeated" repeats, written out once while its cells are read.
+struct Row {
+  qint64 repeat = 1;
+  qsizetype start = -1;  // where the row's rewritten start tag is in the output; -1: unchanged
+  qsizetype tagLength = 0;
+  QString sourceTag;
+  qint64 valuedCells = 0;
+};
+
+class ContentRewriter {
+ public:
+  ContentRewriter(const QByteArray& content, qint64 maxCells, qint64 maxBytes)
+      : editor_(content), budget_(maxCells + 1), maxChars_(maxBytes) {}
+
+  QByteArray Run() {
+    while (editor_.Next()) {
+      const QXmlStreamReader& reader = editor_.Reader();
+      if (reader.isStartElement()) Start(reader);
+      else if (reader.isEndElement()) End(reader);
+    }
+    return editor_.Result();
+  }
+
+ private:
+  void Start(const QXmlStreamReader& reader) {
+    const bool table = reader.namespaceUri() == kTable;
+    if (table && reader.name() == u"table-row") return StartRow(reader);
+    const bool covered = table && reader.name() == u"covered-table-cell";
+    if (!covered && !(table && reader.name() == u"table-cell")) return ends_.append(QString());
+    QXmlStreamAttributes attributes = reader.attributes();
+    if (!rows_.isEmpty() && attributes.hasAttribute(kOffice, QStringLiteral("value-type")))
+      rows_.last().valuedCells += Count(attributes, QStringLiteral("number-columns-repeated"));
+    if (!ReadableCell(attributes) && !covered) return ends_.append(QString());
+    QString name = reader.qualifiedName().toString();
+    if (covered) {
+      name.chop(reader.name().size());
+      name += u"table-cell";
+    }
+    editor_.ReplaceTag(editor_.StartTag(name, attributes));
+    ends_.append(name);
+  }
+
+  void StartRow(const QXmlStreamReader& reader) {
+    Row row;
+    row.repeat = Count(reader.attributes(), QStringLiteral("number-rows-repeated"));
+    if (row.repeat > 1) {
+      row.sourceTag = editor_.TagText();
+      const QString tag = editor_.StartTag(
+          reader.qualifiedName(), Without(reader.attributes(), kTable, u"number-rows-repeated"));
+      row.start = editor_.ReplaceTag(tag);
+      row.tagLength = tag.size();
+    }
+    rows_.append(row);
+    ends_.append(row.start < 0 ? QString() : reader.qualifiedName().toString());
+  }
+
+  void End(const QXmlStreamReader& reader) {
+    if (ends_.isEmpty()) return;
+    const QString name = ends_.takeLast();
+    if (!name.isEmpty()) editor_.ReplaceTag(XmlTagEditor::EndTag(name));
+    if (reader.namespaceUri() == kTable && reader.name() == u"table-row" && !rows_.isEmpty())
+      EndRow(rows_.takeLast());
+  }
+
+  void EndRow(const Row& row) {
+    budget_ -= row.valuedCells;
+    if (row.start < 0) return;
+    QString& out = editor_.Output();
+    if (row.valuedCells == 0) {
+      // Nothing to repeat: the row stays as it was written.
+      if (row.sourceTag.endsWith(u"/>")) {
+        out.truncate(row.start);
+        out += row.sourceTag;
+      } else {
+        out.replace(row.start, row.tagLength, row.sourceTag);
+      }
+      return;
+    }
+    const QString text = out.mid(row.start);
+    for (qint64 i = 1; i < row.repeat && budget_ > 0; ++i, budget_ -= row.valuedCells) {
+      if (out.size() + text.size() > maxChars_)
+        throw ZipFault(ZipFault::Kind::TooLarge, "the repeated rows are too large");
+      out += text;
+    }
+  }
+
+  XmlTagEditor editor_;
+  qint64 budget_;
+  qint64 maxChars_;
+  QList<Row> rows_;
+  QList<QString> ends_;  // per open element: the end tag to write, empty to keep the source's
+};
+
+}  // namespace
+
+QByteArray ReadableOdsContent(const QByteArray& content, qint64 maxCells, qint64 maxBytes) {
+  return ContentRewriter(content, maxCells, maxBytes).Run();
+}
+
+}  // namespace brixview::core

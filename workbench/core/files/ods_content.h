@@ -1,0 +1,19 @@
+// The cells of an OpenDocument spreadsheet's content part rewritten into the forms that the
+// spreadsheet filter library reads. As it stands the library passes over boolean, percentage,
+// currency and time cells, drops a formula's cached text or truth value, reads a row repeated
+// by "number-rows-repeated" only once, and does not count covered (merged) cells, shifting the
+// cells after them.
+#pragma once
+
+#include <QByteArray>
+
+namespace brixview::core {
+
+// The content with each cell's cached value as a plain value (truth values as 1 and 0, times
+// as fractions of a day), formulas left out, covered cells as ordinary cells, and repeated rows
+// that hold values written out, up to a little beyond maxCells cells (more is refused by the
+// import anyway). Content that is not well-formed XML is returned unchanged. Raises ZipFault
+// (TooLarge) when the rows written out would pass maxBytes characters.
+QByteArray ReadableOdsContent(const QByteArray& content, qint64 maxCells, qint64 maxBytes);
+
+}  // namespace brixview::core

@@ -1,0 +1,89 @@
+// Rewriting tags of an XML document in place.
+#include "workbench/core/files/xml_tag_editor.h"
+
+namespace brixview::core {
+
+namespace {
+
+QString Escaped(QStringView value) {
+  QString text;
+  text.reserve(value.size());
+  for (const QChar c : value) {
+    switch (c.unicode()) {
+      case '&': text += QLatin1String("&amp;"); break;
+      case '<': text += QLatin1String("&lt;"); break;
+      case '>': text += QLatin1String("&gt;"); break;
+      case '"': text += QLatin1String("&quot;"); break;
+      case '\t': text += QLatin1String("&#9;"); break;
+      case '\n': text += QLatin1String("&#10;"); break;
+      case '\r': text += QLatin1String("&#13;"); break;
+      default: text += c;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+XmlTagEditor::XmlTagEditor(const QByteArray& utf8)
+    : utf8_(utf8), source_(QString::fromUtf8(utf8)), reader_(source_) {}
+
+bool XmlTagEditor::Next() {
+  if (reader_.atEnd()) return false;
+  reader_.readNext();
+  tokenStart_ = tokenEnd_;
+  tokenEnd_ = qsizetype(reader_.characterOffset());
+  if (reader_.hasError() || tokenEnd_ < tokenStart_ || tokenEnd_ > source_.size()) {
+    failed_ = failed_ || reader_.hasError() || tokenEnd_ < tokenStart_;
+    return false;
+  }
+  return !reader_.isEndDocument();
+}
+
+qsizetype XmlTagEditor::ReplaceTag(const QString& text, bool dropBefore) {
+  // An empty end tag belongs to an element written "<a/>": the text goes after it.
+  const bool empty = tokenEnd_ == tokenStart_;
+  const qsizetype start = empty ? tokenEnd_ : source_.lastIndexOf(u'<', tokenEnd_ - 1);
+  if (start < copied_) {
+    failed_ = true;
+    return out_.size();
+  }
+  if (!dropBefore) out_ += QStringView(source_).mid(copied_, start - copied_);
+  const qsizetype at = out_.size();
+  out_ += text;
+  copied_ = tokenEnd_;
+  return at;
+}
+
+QString XmlTagEditor::TagText() const {
+  const qsizetype start = source_.lastIndexOf(u'<', tokenEnd_ - 1);
+  return start < 0 || tokenEnd_ == tokenStart_ ? QString() : source_.mid(start, tokenEnd_ - start);
+}
+
+QByteArray XmlTagEditor::Result() {
+  while (Next()) {
+  }
+  if (failed_ || reader_.hasError()) return utf8_;
+  out_ += QStringView(source_).mid(copied_);
+  return out_.toUtf8();
+}
+
+QString XmlTagEditor::StartTag(QStringView qualifiedName,
+                               const QXmlStreamAttributes& attributes) const {
+  QString tag = u'<' + qualifiedName.toString();
+  for (const QXmlStreamNamespaceDeclaration& declaration : reader_.namespaceDeclarations()) {
+    tag += declaration.prefix().isEmpty() ? QStringLiteral(" xmlns")
+                                          : QStringLiteral(" xmlns:") + declaration.prefix().toString();
+    tag += QStringLiteral("=\"") + Escaped(declaration.namespaceUri()) + u'"';
+  }
+  for (const QXmlStreamAttribute& attribute : attributes)
+    tag += u' ' + attribute.qualifiedName().toString() + QStringLiteral("=\"") +
+           Escaped(attribute.value()) + u'"';
+  return tag + u'>';
+}
+
+QString XmlTagEditor::EndTag(QStringView qualifiedName) {
+  return QStringLiteral("</") + qualifiedName.toString() + u'>';
+}
+
+}  // namespace brixview::core
