@@ -83,7 +83,7 @@ struct Row {
 class ContentRewriter {
  public:
   ContentRewriter(const QByteArray& content, qint64 maxCells, qint64 maxBytes)
-      : editor_(content), budget_(maxCells + 1), maxChars_(maxBytes) {}
+      : editor_(content, "content.xml"), budget_(maxCells + 1), maxChars_(maxBytes) {}
 
   QByteArray Run() {
     while (editor_.Next()) {
@@ -152,7 +152,7 @@ class ContentRewriter {
     const QString text = out.mid(row.start);
     for (qint64 i = 1; i < row.repeat && budget_ > 0; ++i, budget_ -= row.valuedCells) {
       if (out.size() + text.size() > maxChars_)
-        throw ZipFault(ZipFault::Kind::TooLarge, "the repeated rows are too large");
+        throw PackageFault(PackageFault::Kind::TooLarge, "the repeated rows are too large");
       out += text;
     }
   }

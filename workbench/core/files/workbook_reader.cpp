@@ -24,8 +24,8 @@ namespace brixview::core {
 namespace {
 
 namespace iface = orcus::spreadsheet::iface;
-static_assert(kMaxWorkbookUnpackedBytes / 5 < qint64(kInlineStringBase),
-              "the numbers of inline strings must not meet those of shared strings");
+static_assert(kMaxWorkbookUnpackedBytes / 5 < qint64(kCellStringBase),
+              "the numbers of moved strings must not meet those of shared strings");
 using orcus::spreadsheet::col_t;
 using orcus::spreadsheet::row_t;
 
@@ -43,13 +43,13 @@ class SharedStrings : public iface::import_shared_strings {
  public:
   const QString& At(size_t index) const {
     static const QString none;
-    if (index >= kInlineStringBase)
-      return index - kInlineStringBase < size_t(inline_.size()) ? inline_[index - kInlineStringBase]
+    if (index >= kCellStringBase)
+      return index - kCellStringBase < size_t(cellStrings_.size()) ? cellStrings_[index - kCellStringBase]
                                                                  : none;
     return index < strings_.size() ? strings_[index] : none;
   }
-  // The text that the package kept in its cells, numbered from kInlineStringBase.
-  void SetInlineStrings(QStringList strings) { inline_ = std::move(strings); }
+  // The text that the package kept in its cells, numbered from kCellStringBase.
+  void SetCellStrings(QStringList strings) { cellStrings_ = std::move(strings); }
   size_t append(std::string_view s) override {
     strings_.push_back(Text(s));
     return strings_.size() - 1;
@@ -74,7 +74,7 @@ class SharedStrings : public iface::import_shared_strings {
 
  private:
   std::deque<QString> strings_;
-  QStringList inline_;
+  QStringList cellStrings_;
   QString segments_;
 };
 
@@ -301,7 +301,7 @@ class Factory : public iface::import_factory {
     return &resolver_;
   }
   const std::deque<std::unique_ptr<Sheet>>& Sheets() const { return sheets_; }
-  void SetInlineStrings(QStringList strings) { strings_.SetInlineStrings(std::move(strings)); }
+  void SetCellStrings(QStringList strings) { strings_.SetCellStrings(std::move(strings)); }
 
   iface::import_global_settings* get_global_settings() override { return &settings_; }
   iface::import_shared_strings* get_shared_strings() override { return &strings_; }
@@ -347,15 +347,15 @@ void CheckSignature(const QByteArray& bytes, TableFileKind kind) {
     throw WorkbookFault{QStringLiteral("the file is not an %1 workbook").arg(KindName(kind))};
 }
 
-WorkbookFault PackageFault(const ZipFault& fault, TableFileKind kind) {
+WorkbookFault FaultOfPackage(const PackageFault& fault, TableFileKind kind) {
   switch (fault.kind()) {
-    case ZipFault::Kind::NoDirectory:
+    case PackageFault::Kind::NoDirectory:
       return {QStringLiteral("the %1 workbook is damaged (its list of parts is missing)")
                   .arg(KindName(kind))};
-    case ZipFault::Kind::TooLarge:
+    case PackageFault::Kind::TooLarge:
       return {QStringLiteral("the workbook unpacks to more than %1")
                   .arg(ByteCount(kMaxWorkbookUnpackedBytes))};
-    case ZipFault::Kind::Damaged:
+    case PackageFault::Kind::Damaged:
       break;
   }
   return {QStringLiteral("the %1 workbook is damaged (%2)")
@@ -370,13 +370,13 @@ QByteArray ReadablePackage(const QByteArray& bytes, TableFileKind kind, Factory&
     QList<ZipPart> parts = ReadZipParts(bytes, kMaxWorkbookUnpackedBytes);
     if (IsOpenDocument(parts) != (kind == TableFileKind::Ods))
       throw WorkbookFault{QStringLiteral("the file is not an %1 workbook").arg(KindName(kind))};
-    if (kind == TableFileKind::Xlsx) factory.SetInlineStrings(PrepareXlsxParts(parts));
+    if (kind == TableFileKind::Xlsx) factory.SetCellStrings(PrepareXlsxParts(parts));
     for (ZipPart& part : parts)
       if (kind == TableFileKind::Ods && part.name == "content.xml")
         part.data = ReadableOdsContent(part.data, kMaxWorkbookCells, kMaxWorkbookUnpackedBytes);
     return StoredZip(parts);
-  } catch (const ZipFault& fault) {
-    throw PackageFault(fault, kind);
+  } catch (const PackageFault& fault) {
+    throw FaultOfPackage(fault, kind);
   }
 }
 

@@ -1,6 +1,8 @@
 // Rewriting tags of an XML document in place.
 #include "workbench/core/files/xml_tag_editor.h"
 
+#include "workbench/core/files/zip_package.h"
+
 namespace brixview::core {
 
 namespace {
@@ -25,8 +27,8 @@ QString Escaped(QStringView value) {
 
 }  // namespace
 
-XmlTagEditor::XmlTagEditor(const QByteArray& utf8)
-    : utf8_(utf8), source_(QString::fromUtf8(utf8)), reader_(source_) {}
+XmlTagEditor::XmlTagEditor(const QByteArray& utf8, const QByteArray& partName)
+    : partName_(partName), source_(QString::fromUtf8(utf8)), reader_(source_) {}
 
 bool XmlTagEditor::Next() {
   if (reader_.atEnd()) return false;
@@ -63,7 +65,14 @@ QString XmlTagEditor::TagText() const {
 QByteArray XmlTagEditor::Result() {
   while (Next()) {
   }
-  if (failed_ || reader_.hasError()) return utf8_;
+  if (failed_ || reader_.hasError())
+    throw PackageFault(PackageFault::Kind::Damaged,
+                       QStringLiteral("%1 is not well-formed XML, line %2: %3")
+                           .arg(QString::fromUtf8(partName_))
+                           .arg(reader_.lineNumber())
+                           .arg(reader_.hasError() ? reader_.errorString()
+                                                   : QStringLiteral("a tag cannot be found"))
+                           .toStdString());
   out_ += QStringView(source_).mid(copied_);
   return out_.toUtf8();
 }

@@ -10,7 +10,8 @@ namespace brixview::core {
 
 class XmlTagEditor {
  public:
-  explicit XmlTagEditor(const QByteArray& utf8);
+  // The part's name is for the message when it is not well-formed.
+  XmlTagEditor(const QByteArray& utf8, const QByteArray& partName);
 
   const QXmlStreamReader& Reader() const { return reader_; }
   // Reads the next token; false at the end of the document or at an error.
@@ -23,8 +24,7 @@ class XmlTagEditor {
   QString TagText() const;
   // The document rewritten so far, up to the last replaced tag.
   QString& Output() { return out_; }
-  // The rewritten document; the source unchanged when it is not well-formed XML (the reader
-  // of the workbook then reports what is wrong).
+  // The rewritten document; raises PackageFault (Damaged) when it is not well-formed XML.
   QByteArray Result();
 
   // A start tag with the given name, attributes and the reader's namespace declarations.
@@ -32,7 +32,7 @@ class XmlTagEditor {
   static QString EndTag(QStringView qualifiedName);
 
  private:
-  QByteArray utf8_;
+  QByteArray partName_;
   QString source_;
   QXmlStreamReader reader_;
   QString out_;

@@ -26,12 +26,12 @@ using PartFile = std::unique_ptr<zip_file_t, FileCloser>;
 using Source = std::unique_ptr<zip_source_t, SourceFreer>;
 
 // The library's error as a fault of the given kind (or std::bad_alloc when memory ran out).
-[[noreturn]] void Raise(zip_error_t* error, ZipFault::Kind kind) {
+[[noreturn]] void Raise(zip_error_t* error, PackageFault::Kind kind) {
   const int code = zip_error_code_zip(error);
   const std::string what = zip_error_strerror(error);
   zip_error_fini(error);
   if (code == ZIP_ER_MEMORY) throw std::bad_alloc();
-  throw ZipFault(code == ZIP_ER_NOZIP ? ZipFault::Kind::NoDirectory : kind, what);
+  throw PackageFault(code == ZIP_ER_NOZIP ? PackageFault::Kind::NoDirectory : kind, what);
 }
 
 // A source that reads the bytes in place (they outlive it) or, given none, collects what is
@@ -42,7 +42,7 @@ Source BufferSource(const QByteArray* bytes = nullptr) {
   zip_source_t* source = zip_source_buffer_create(bytes ? bytes->constData() : nullptr,
                                                   bytes ? zip_uint64_t(bytes->size()) : 0, 0,
                                                   &error);
-  if (!source) Raise(&error, ZipFault::Kind::Damaged);
+  if (!source) Raise(&error, PackageFault::Kind::Damaged);
   zip_error_fini(&error);
   return Source(source);
 }
@@ -52,7 +52,7 @@ Archive OpenArchive(const QByteArray& bytes, int flags) {
   zip_error_t error;
   zip_error_init(&error);
   zip_t* archive = zip_open_from_source(source.get(), ZIP_RDONLY | flags, &error);
-  if (!archive) Raise(&error, ZipFault::Kind::Damaged);
+  if (!archive) Raise(&error, PackageFault::Kind::Damaged);
   zip_error_fini(&error);
   source.release();  // the archive owns its source now
   return Archive(archive);
@@ -63,7 +63,7 @@ Archive OpenArchive(const QByteArray& bytes, int flags) {
   zip_error_init(&error);
   zip_error_set(&error, zip_error_code_zip(zip_get_error(archive)),
                 zip_error_code_system(zip_get_error(archive)));
-  Raise(&error, ZipFault::Kind::Damaged);
+  Raise(&error, PackageFault::Kind::Damaged);
 }
 
 struct PartStat {
@@ -81,7 +81,7 @@ QList<PartStat> Directory(zip_t* archive, qint64 maxUnpackedBytes) {
     if (zip_stat_index(archive, zip_uint64_t(i), 0, &stat) != 0) RaiseArchive(archive);
     const zip_uint64_t declared = std::max(stat.size, stat.comp_size);
     if (declared > zip_uint64_t(maxUnpackedBytes) - total)
-      throw ZipFault(ZipFault::Kind::TooLarge, "the parts are too large");
+      throw PackageFault(PackageFault::Kind::TooLarge, "the parts are too large");
     total += declared;
     stats.append({QByteArray(stat.name), stat.size, declared});
   }
@@ -96,7 +96,7 @@ QByteArray ReadPart(zip_t* archive, zip_uint64_t index, zip_uint64_t bytes) {
   QByteArray probe(1, '\0');
   const zip_int64_t read = zip_fread(file.get(), data.data(), bytes);
   if (read < 0 || zip_uint64_t(read) != bytes || zip_fread(file.get(), probe.data(), 1) != 0)
-    throw ZipFault(ZipFault::Kind::Damaged,
+    throw PackageFault(PackageFault::Kind::Damaged,
                    read < 0 ? zip_error_strerror(zip_file_get_error(file.get()))
                             : "a part's size differs from its declared size");
   return data;
@@ -106,8 +106,8 @@ QByteArray ReadPart(zip_t* archive, zip_uint64_t index, zip_uint64_t bytes) {
 Archive CheckedArchive(const QByteArray& bytes) {
   try {
     return OpenArchive(bytes, ZIP_CHECKCONS);
-  } catch (const ZipFault&) {
-    throw ZipFault(ZipFault::Kind::Damaged, "its list of parts and its parts disagree");
+  } catch (const PackageFault&) {
+    throw PackageFault(PackageFault::Kind::Damaged, "its list of parts and its parts disagree");
   }
 }
 
@@ -131,7 +131,7 @@ QByteArray StoredZip(const QList<ZipPart>& parts) {
   zip_error_t error;
   zip_error_init(&error);
   Archive zip(zip_open_from_source(target.get(), ZIP_TRUNCATE, &error));
-  if (!zip) Raise(&error, ZipFault::Kind::Damaged);
+  if (!zip) Raise(&error, PackageFault::Kind::Damaged);
   zip_error_fini(&error);
   zip_source_keep(target.get());  // the archive frees its reference; ours is read back
   for (const ZipPart& part : parts) {

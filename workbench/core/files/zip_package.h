@@ -14,15 +14,16 @@ struct ZipPart {
   QByteArray data;
 };
 
-// Why an archive cannot be read; what() holds the zip library's own words.
-class ZipFault : public std::runtime_error {
+// Why a package cannot be read; what() says it in the zip library's words or in those of the
+// reader of its parts.
+class PackageFault : public std::runtime_error {
  public:
   enum class Kind {
     NoDirectory,  // no list of parts: not a zip archive, or cut short
     TooLarge,     // the parts would unpack to more than allowed
-    Damaged,      // the list and the parts disagree, or a part cannot be unpacked
+    Damaged,      // the list and the parts disagree, or a part cannot be unpacked or read
   };
-  ZipFault(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
+  PackageFault(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
   Kind kind() const { return kind_; }
 
  private:
@@ -31,7 +32,7 @@ class ZipFault : public std::runtime_error {
 
 // Every part of the archive in its order, folders left out. The archive's directory must agree
 // with each part's own header, and the largest of the sizes (packed or unpacked) that the
-// directory declares for the parts may add up to at most maxUnpackedBytes. Raises ZipFault.
+// directory declares for the parts may add up to at most maxUnpackedBytes. Raises PackageFault.
 QList<ZipPart> ReadZipParts(const QByteArray& archive, qint64 maxUnpackedBytes);
 
 // A new archive holding the parts, stored without compression, in the given order.

@@ -43,7 +43,6 @@ TEST(OdsContent, CellsAndRowsRewritten) {
        R"(<t:table-row t:number-rows-repeated="1000000"><t:table-cell o:value-type="float" o:value="5" t:number-columns-repeated="2"/></t:table-row>)",
        R"(<t:table-row><t:table-cell o:value-type="float" o:value="5" t:number-columns-repeated="2"/></t:table-row>)"
        R"(<t:table-row><t:table-cell o:value-type="float" o:value="5" t:number-columns-repeated="2"/></t:table-row>)"},
-      {"not well-formed", "<t:table-row>", "<t:table-row>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -51,14 +50,29 @@ TEST(OdsContent, CellsAndRowsRewritten) {
   }
 }
 
-TEST(OdsContent, RowsWrittenOutBeyondTheSizeLimitAreRefused) {
-  const QByteArray rows =
-      R"(<t:table-row t:number-rows-repeated="1000"><t:table-cell o:value-type="float" o:value="5"/></t:table-row>)";
-  try {
-    ReadableOdsContent(Content(rows), 1 << 20, 10000);
-    FAIL() << "no fault";
-  } catch (const ZipFault& fault) {
-    EXPECT_EQ(fault.kind(), ZipFault::Kind::TooLarge);
+TEST(OdsContent, ContentThatCannotBeRewrittenIsRefused) {
+  struct Case {
+    const char* what;
+    QByteArray content;
+    PackageFault::Kind kind;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"rows written out beyond the size limit",
+       Content(R"(<t:table-row t:number-rows-repeated="1000"><t:table-cell o:value-type="float" o:value="5"/></t:table-row>)"),
+       PackageFault::Kind::TooLarge, "the repeated rows are too large"},
+      {"not well-formed", Content("<t:table-row>"), PackageFault::Kind::Damaged,
+       "content.xml is not well-formed XML, line 1: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      ReadableOdsContent(c.content, 1 << 20, 10000);
+      ADD_FAILURE() << "no fault";
+    } catch (const PackageFault& fault) {
+      EXPECT_EQ(fault.kind(), c.kind);
+      EXPECT_EQ(std::string(fault.what()).rfind(c.message, 0), 0u) << fault.what();
+    }
   }
 }
 

@@ -54,6 +54,9 @@ TEST(WorkbookReader, CellsReadBesidesNumbersAndText) {
       {"inline_strings.xlsx",
        TableFileKind::Xlsx,
        {{"name", "x"}, {"a & b", "1"}, {"bold", "2"}}},  // runs joined, no phonetic reading
+      {"formula_results.xlsx",
+       TableFileKind::Xlsx,
+       {{"truth", "1", "ab", "2"}, {"more", "0", "", "4"}}},  // an error is empty
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

@@ -26,20 +26,20 @@ TEST(ZipPackage, ArchivesThatCannotBeReadAreToldApart) {
     const char* what;
     QByteArray bytes;
     qint64 limit;
-    ZipFault::Kind kind;
+    PackageFault::Kind kind;
   };
   const QByteArray archive = StoredZip({{"a", QByteArray(3000, 'a')}, {"b", "b"}});
   const Case cases[] = {
-      {"no directory", archive.left(archive.size() - 10), 1 << 20, ZipFault::Kind::NoDirectory},
-      {"not an archive", "PK\x03\x04 and nothing more", 1 << 20, ZipFault::Kind::NoDirectory},
-      {"parts larger than the limit", archive, 3000, ZipFault::Kind::TooLarge},
+      {"no directory", archive.left(archive.size() - 10), 1 << 20, PackageFault::Kind::NoDirectory},
+      {"not an archive", "PK\x03\x04 and nothing more", 1 << 20, PackageFault::Kind::NoDirectory},
+      {"parts larger than the limit", archive, 3000, PackageFault::Kind::TooLarge},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     try {
       ReadZipParts(c.bytes, c.limit);
       ADD_FAILURE() << "no fault";
-    } catch (const ZipFault& fault) {
+    } catch (const PackageFault& fault) {
       EXPECT_EQ(fault.kind(), c.kind);
     }
   }

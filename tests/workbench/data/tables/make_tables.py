@@ -169,15 +169,42 @@ def write_inline_strings(path):
     book.active.append(["a & b", 1])
     book.active.append(["rich", 2])
     book.save(path)
+    edit_sheets(path, lambda sheet: sheet.replace(
+        b"<is><t>rich</t></is>", b"<is><r><t>bo</t></r><r><rPr><b/></rPr><t>ld</t></r>"
+        b"<rPh sb=\"0\" eb=\"1\"><t>x</t></rPh></is>"))
+
+
+def edit_sheets(path, edit):
+    """Rewrites the sheets of a workbook package with edit (bytes to bytes)."""
     with zipfile.ZipFile(path) as source:
         entries = [(info, source.read(info)) for info in source.infolist()]
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as target:
         for info, data in entries:
             if info.filename.startswith("xl/worksheets/sheet"):
-                data = data.replace(b"<is><t>rich</t></is>",
-                                    b"<is><r><t>bo</t></r><r><rPr><b/></rPr><t>ld</t></r>"
-                                    b"<rPh sb=\"0\" eb=\"1\"><t>x</t></rPh></is>")
+                data = edit(data)
             target.writestr(info, data)
+
+
+FORMULA_CELLS = (
+    '<row r="1"><c r="A1" t="inlineStr"><is><t>truth</t></is></c>'
+    '<c r="B1" t="b"><f>1&lt;2</f><v>1</v></c>'
+    '<c r="C1" t="str"><f>"a"&amp;"b"</f><v>ab</v></c>'
+    '<c r="D1"><f t="shared" ref="D1:D2" si="0">ROW()*2</f><v>2</v></c></row>'
+    '<row r="2"><c r="A2" t="inlineStr"><is><t>more</t></is></c>'
+    '<c r="B2" t="b"><f>1&gt;2</f><v>0</v></c>'
+    '<c r="C2" t="e"><f>1/0</f><v>#DIV/0!</v></c>'
+    '<c r="D2"><f t="shared" si="0"/><v>4</v></c></row>')
+
+
+def write_formula_results(path):
+    """Formulas with their stored results as a spreadsheet program leaves them: truth values,
+    text, an error, and a formula shared down a column."""
+    book = openpyxl.Workbook()
+    book.active["A1"] = "x"
+    book.save(path)
+    edit_sheets(path, lambda sheet: re.sub(
+        rb"<sheetData>.*</sheetData>", b"<sheetData>" + FORMULA_CELLS.encode() + b"</sheetData>",
+        sheet))
 
 
 def write_cell_kinds(path):
@@ -232,6 +259,7 @@ def write_lying_size(source, path):
 def write_odd_workbooks():
     write_inline_strings(os.path.join(HERE, "inline_strings.xlsx"))
     write_cell_kinds(os.path.join(HERE, "cell_kinds.ods"))
+    write_formula_results(os.path.join(HERE, "formula_results.xlsx"))
     blank = openpyxl.Workbook()
     blank.create_sheet("Second")
     blank.save(os.path.join(HERE, "no_cells.xlsx"))
