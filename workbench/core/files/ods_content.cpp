@@ -95,25 +95,55 @@ class ContentRewriter {
   }
 
  private:
+  // An open element: the end tag to write (empty to keep the source's), and whether it is the
+  // spreadsheet or within one of its sheets.
+  struct Open {
+    QString endTag;
+    bool spreadsheet = false;
+    bool inSheet = false;
+  };
+
   void Start(const QXmlStreamReader& reader) {
+    if (dropped_ > 0) {
+      ++dropped_;
+      return;
+    }
     const bool table = reader.namespaceUri() == kTable;
-    if (table && reader.name() == u"table-row") return StartRow(reader);
-    const bool covered = table && reader.name() == u"covered-table-cell";
-    if (!covered && !(table && reader.name() == u"table-cell")) return ends_.append(QString());
+    Open open{{}, reader.namespaceUri() == kOffice && reader.name() == u"spreadsheet",
+              !open_.isEmpty() && (open_.last().inSheet ||
+                                   (open_.last().spreadsheet && table && reader.name() == u"table"))};
+    if (table && reader.name() == u"table-row") {
+      // A row outside the sheets (in header rows written outside any table, say) is left out:
+      // the library would pass over its cells, but first stops the program on an assertion.
+      if (!open.inSheet) return Drop();
+      open.endTag = StartRow(reader);
+    } else if (table && (reader.name() == u"table-cell" || reader.name() == u"covered-table-cell")) {
+      open.endTag = StartCell(reader);
+    }
+    open_.append(open);
+  }
+
+  void Drop() {
+    editor_.ReplaceTag({});
+    dropped_ = 1;
+  }
+
+  QString StartCell(const QXmlStreamReader& reader) {
     QXmlStreamAttributes attributes = reader.attributes();
     if (!rows_.isEmpty() && attributes.hasAttribute(kOffice, QStringLiteral("value-type")))
       rows_.last().valuedCells += Count(attributes, QStringLiteral("number-columns-repeated"));
-    if (!ReadableCell(attributes) && !covered) return ends_.append(QString());
+    const bool covered = reader.name() == u"covered-table-cell";
+    if (!ReadableCell(attributes) && !covered) return {};
     QString name = reader.qualifiedName().toString();
     if (covered) {
       name.chop(reader.name().size());
       name += u"table-cell";
     }
     editor_.ReplaceTag(editor_.StartTag(name, attributes));
-    ends_.append(name);
+    return name;
   }
 
-  void StartRow(const QXmlStreamReader& reader) {
+  QString StartRow(const QXmlStreamReader& reader) {
     Row row;
     row.repeat = Count(reader.attributes(), QStringLiteral("number-rows-repeated"));
     if (row.repeat > 1) {
@@ -124,12 +154,16 @@ class ContentRewriter {
       row.tagLength = tag.size();
     }
     rows_.append(row);
-    ends_.append(row.start < 0 ? QString() : reader.qualifiedName().toString());
+    return row.start < 0 ? QString() : reader.qualifiedName().toString();
   }
 
   void End(const QXmlStreamReader& reader) {
-    if (ends_.isEmpty()) return;
-    const QString name = ends_.takeLast();
+    if (dropped_ > 0) {
+      if (--dropped_ == 0) editor_.ReplaceTag({}, true);
+      return;
+    }
+    if (open_.isEmpty()) return;
+    const QString name = open_.takeLast().endTag;
     if (!name.isEmpty()) editor_.ReplaceTag(XmlTagEditor::EndTag(name));
     if (reader.namespaceUri() == kTable && reader.name() == u"table-row" && !rows_.isEmpty())
       EndRow(rows_.takeLast());
@@ -161,7 +195,8 @@ class ContentRewriter {
   qint64 budget_;
   qint64 maxChars_;
   QList<Row> rows_;
-  QList<QString> ends_;  // per open element: the end tag to write, empty to keep the source's
+  QList<Open> open_;
+  int dropped_ = 0;  // the depth within a row left out
 };
 
 }  // namespace

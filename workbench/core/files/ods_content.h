@@ -1,8 +1,8 @@
 // The cells of an OpenDocument spreadsheet's content part rewritten into the forms that the
 // spreadsheet filter library reads. As it stands the library passes over boolean, percentage,
 // currency and time cells, drops a formula's cached text or truth value, reads a row repeated
-// by "number-rows-repeated" only once, and does not count covered (merged) cells, shifting the
-// cells after them.
+// by "number-rows-repeated" only once, does not count covered (merged) cells, shifting the
+// cells after them, and stops (an assertion) at a row outside the sheets.
 #pragma once
 
 #include <QByteArray>
@@ -10,9 +10,9 @@
 namespace brixview::core {
 
 // The content with each cell's cached value as a plain value (truth values as 1 and 0, times
-// as fractions of a day), formulas left out, covered cells as ordinary cells, and repeated rows
-// that hold values written out, up to a little beyond maxCells cells (more is refused by the
-// import anyway). Raises PackageFault: Damaged for content that is not well-formed XML, TooLarge
+// as fractions of a day), formulas left out, covered cells as ordinary cells, rows outside the
+// sheets left out, and repeated rows that hold values written out, up to a little beyond
+// maxCells cells (more is refused by the import anyway). Raises PackageFault: Damaged for content that is not well-formed XML, TooLarge
 // when the rows written out would pass maxBytes characters.
 QByteArray ReadableOdsContent(const QByteArray& content, qint64 maxCells, qint64 maxBytes);
 

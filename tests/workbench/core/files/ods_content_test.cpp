@@ -9,11 +9,12 @@ using namespace brixview::core;
 
 namespace {
 
-QByteArray Content(const QByteArray& rows) {
+// Content whose spreadsheet holds before and then a sheet of the rows.
+QByteArray Content(const QByteArray& rows, const QByteArray& before = {}) {
   return R"(<?xml version="1.0"?><o:document-content )"
          R"(xmlns:o="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
-         R"(xmlns:t="urn:oasis:names:tc:opendocument:xmlns:table:1.0"><t:table>)" +
-         rows + "</t:table></o:document-content>";
+         R"(xmlns:t="urn:oasis:names:tc:opendocument:xmlns:table:1.0"><o:body><o:spreadsheet>)" +
+         before + "<t:table>" + rows + "</t:table></o:spreadsheet></o:body></o:document-content>";
 }
 
 TEST(OdsContent, CellsAndRowsRewritten) {
@@ -21,6 +22,8 @@ TEST(OdsContent, CellsAndRowsRewritten) {
     const char* what;
     QByteArray rows;
     QByteArray expected;  // the rows as rewritten
+    QByteArray before = {};  // what comes before the sheet
+    QByteArray beforeKept = {};
   };
   const QByteArray empty = R"(<t:table-row t:number-rows-repeated="9"><t:table-cell/></t:table-row>)";
   const Case cases[] = {
@@ -43,10 +46,15 @@ TEST(OdsContent, CellsAndRowsRewritten) {
        R"(<t:table-row t:number-rows-repeated="1000000"><t:table-cell o:value-type="float" o:value="5" t:number-columns-repeated="2"/></t:table-row>)",
        R"(<t:table-row><t:table-cell o:value-type="float" o:value="5" t:number-columns-repeated="2"/></t:table-row>)"
        R"(<t:table-row><t:table-cell o:value-type="float" o:value="5" t:number-columns-repeated="2"/></t:table-row>)"},
+      {"rows outside the sheets", "<t:table-row/>", "<t:table-row/>",
+       R"(<t:table-header-rows><t:table-row><t:table-cell o:value-type="float" o:value="1"/>)"
+       R"(</t:table-row><t:table-row/></t:table-header-rows>)",
+       "<t:table-header-rows></t:table-header-rows>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(ReadableOdsContent(Content(c.rows), 3, 1 << 20), Content(c.expected));
+    EXPECT_EQ(ReadableOdsContent(Content(c.rows, c.before), 3, 1 << 20),
+              Content(c.expected, c.beforeKept));
   }
 }
 
