@@ -58,13 +58,15 @@ Archive OpenArchive(const QByteArray& bytes, int flags) {
   return Archive(archive);
 }
 
-[[noreturn]] void RaiseArchive(zip_t* archive) {
+// An error that the archive or source keeps, raised as Raise does.
+[[noreturn]] void RaiseKept(const zip_error_t* kept) {
   zip_error_t error;
   zip_error_init(&error);
-  zip_error_set(&error, zip_error_code_zip(zip_get_error(archive)),
-                zip_error_code_system(zip_get_error(archive)));
+  zip_error_set(&error, zip_error_code_zip(kept), zip_error_code_system(kept));
   Raise(&error, PackageFault::Kind::Damaged);
 }
+
+[[noreturn]] void RaiseArchive(zip_t* archive) { RaiseKept(zip_get_error(archive)); }
 
 struct PartStat {
   QByteArray name;
@@ -123,6 +125,7 @@ QList<ZipPart> ReadZipParts(const QByteArray& archive, qint64 maxUnpackedBytes) 
     if (stats[i].name.isEmpty() || stats[i].name.endsWith('/')) continue;
     parts.append({stats[i].name, ReadPart(zip.get(), zip_uint64_t(i), stats[i].bytes)});
   }
+  if (parts.isEmpty()) throw PackageFault(PackageFault::Kind::Damaged, "it holds no parts");
   return parts;
 }
 
@@ -147,11 +150,11 @@ QByteArray StoredZip(const QList<ZipPart>& parts) {
   zip.release();  // closed
   zip_stat_t stat;
   if (zip_source_stat(target.get(), &stat) != 0 || zip_source_open(target.get()) != 0)
-    throw std::bad_alloc();
+    RaiseKept(zip_source_error(target.get()));
   QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
   const zip_int64_t read = zip_source_read(target.get(), bytes.data(), stat.size);
   zip_source_close(target.get());
-  if (read != zip_int64_t(stat.size)) throw std::bad_alloc();
+  if (read != zip_int64_t(stat.size)) RaiseKept(zip_source_error(target.get()));
   return bytes;
 }
 

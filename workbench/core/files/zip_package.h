@@ -30,12 +30,14 @@ class PackageFault : public std::runtime_error {
   Kind kind_;
 };
 
-// Every part of the archive in its order, folders left out. The archive's directory must agree
-// with each part's own header, and the largest of the sizes (packed or unpacked) that the
-// directory declares for the parts may add up to at most maxUnpackedBytes. Raises PackageFault.
+// Every part of the archive in its order, folders left out; an archive without any is damaged.
+// The archive's directory must agree with each part's own header, and the largest of the sizes
+// (packed or unpacked) that the directory declares for the parts may add up to at most
+// maxUnpackedBytes. Raises PackageFault.
 QList<ZipPart> ReadZipParts(const QByteArray& archive, qint64 maxUnpackedBytes);
 
-// A new archive holding the parts, stored without compression, in the given order.
+// A new archive holding the parts (at least one), stored without compression, in the given
+// order. Raises PackageFault (Damaged) for parts of the same name.
 QByteArray StoredZip(const QList<ZipPart>& parts);
 
 }  // namespace brixview::core

@@ -33,6 +33,8 @@ TEST(ZipPackage, ArchivesThatCannotBeReadAreToldApart) {
       {"no directory", archive.left(archive.size() - 10), 1 << 20, PackageFault::Kind::NoDirectory},
       {"not an archive", "PK\x03\x04 and nothing more", 1 << 20, PackageFault::Kind::NoDirectory},
       {"parts larger than the limit", archive, 3000, PackageFault::Kind::TooLarge},
+      {"no parts", QByteArray("PK\x05\x06") + QByteArray(18, '\0'), 1 << 20,
+       PackageFault::Kind::Damaged},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -44,6 +46,7 @@ TEST(ZipPackage, ArchivesThatCannotBeReadAreToldApart) {
     }
   }
   EXPECT_EQ(ReadZipParts(archive, 3001).size(), 2);
+  EXPECT_THROW(StoredZip({{"a", "1"}, {"a", "2"}}), PackageFault);
 }
 
 }  // namespace
