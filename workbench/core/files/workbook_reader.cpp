@@ -16,6 +16,7 @@
 
 #include "workbench/core/files/ods_content.h"
 #include "workbench/core/files/xlsx_package.h"
+#include "workbench/core/files/xml_tag_editor.h"
 #include "workbench/core/files/zip_package.h"
 #include "workbench/core/numbers.h"
 
@@ -362,14 +363,16 @@ WorkbookFault FaultOfPackage(const PackageFault& fault, TableFileKind kind) {
               .arg(KindName(kind), QString::fromUtf8(fault.what()))};
 }
 
-// The package as the filter library reads it, every part unpacked and checked by the zip
-// library and stored anew, so that the filter never unpacks the file's own archive. Raises
-// WorkbookFault.
+// The package as the filter library reads it: every part unpacked and checked by the zip
+// library, its XML parts checked to be well-formed, rewritten where the library needs it, and
+// stored anew, so that the filter never unpacks the file's own archive nor parses broken XML.
+// Raises WorkbookFault.
 QByteArray ReadablePackage(const QByteArray& bytes, TableFileKind kind, Factory& factory) {
   try {
     QList<ZipPart> parts = ReadZipParts(bytes, kMaxWorkbookUnpackedBytes);
     if (IsOpenDocument(parts) != (kind == TableFileKind::Ods))
       throw WorkbookFault{QStringLiteral("the file is not an %1 workbook").arg(KindName(kind))};
+    for (const ZipPart& part : parts) CheckWellFormedXml(part);
     if (kind == TableFileKind::Xlsx) factory.SetCellStrings(PrepareXlsxParts(parts));
     for (ZipPart& part : parts)
       if (kind == TableFileKind::Ods && part.name == "content.xml")

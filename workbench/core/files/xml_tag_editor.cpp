@@ -25,7 +25,32 @@ QString Escaped(QStringView value) {
   return text;
 }
 
+PackageFault NotWellFormed(const QByteArray& partName, const QXmlStreamReader& reader) {
+  return PackageFault(PackageFault::Kind::Damaged,
+                      QStringLiteral("%1 is not well-formed XML, line %2: %3")
+                          .arg(QString::fromUtf8(partName))
+                          .arg(reader.lineNumber())
+                          .arg(reader.hasError() ? reader.errorString()
+                                                 : QStringLiteral("a tag cannot be found"))
+                          .toStdString());
+}
+
+bool BeginsAsXml(const QByteArray& data) {
+  qsizetype at = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+  while (at < data.size() && (data[at] == ' ' || data[at] == '\t' || data[at] == '\r' ||
+                              data[at] == '\n'))
+    ++at;
+  return at < data.size() && data[at] == '<';
+}
+
 }  // namespace
+
+void CheckWellFormedXml(const ZipPart& part) {
+  if (!BeginsAsXml(part.data)) return;
+  QXmlStreamReader reader(part.data);
+  while (!reader.atEnd()) reader.readNext();
+  if (reader.hasError()) throw NotWellFormed(part.name, reader);
+}
 
 XmlTagEditor::XmlTagEditor(const QByteArray& utf8, const QByteArray& partName)
     : partName_(partName), source_(QString::fromUtf8(utf8)), reader_(source_) {}
@@ -65,14 +90,7 @@ QString XmlTagEditor::TagText() const {
 QByteArray XmlTagEditor::Result() {
   while (Next()) {
   }
-  if (failed_ || reader_.hasError())
-    throw PackageFault(PackageFault::Kind::Damaged,
-                       QStringLiteral("%1 is not well-formed XML, line %2: %3")
-                           .arg(QString::fromUtf8(partName_))
-                           .arg(reader_.lineNumber())
-                           .arg(reader_.hasError() ? reader_.errorString()
-                                                   : QStringLiteral("a tag cannot be found"))
-                           .toStdString());
+  if (failed_ || reader_.hasError()) throw NotWellFormed(partName_, reader_);
   out_ += QStringView(source_).mid(copied_);
   return out_.toUtf8();
 }

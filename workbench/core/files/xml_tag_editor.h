@@ -8,6 +8,13 @@
 
 namespace brixview::core {
 
+struct ZipPart;
+
+// Raises PackageFault (Damaged) when a part that begins as XML does (after blanks and a byte
+// order mark) is not well-formed XML. The spreadsheet filter library's parser reads past the end
+// of a part that stops inside a name (one byte beyond, or an assertion stops the program).
+void CheckWellFormedXml(const ZipPart& part);
+
 class XmlTagEditor {
  public:
   // The part's name is for the message when it is not well-formed.

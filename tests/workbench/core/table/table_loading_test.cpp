@@ -8,6 +8,7 @@
 
 #include "tests/workbench/test_support.h"
 #include "workbench/core/errors.h"
+#include "workbench/core/files/zip_package.h"
 #include "workbench/core/table/table_form.h"
 
 using namespace brixview::core;
@@ -16,6 +17,14 @@ namespace {
 
 QByteArray Fixture(const QString& name) {
   return TestData(QStringLiteral("tables/") + name);
+}
+
+// The package with the named part cut in half.
+QByteArray WithPartCut(const QByteArray& package, const QByteArray& name) {
+  QList<ZipPart> parts = ReadZipParts(package, 1 << 30);
+  for (ZipPart& part : parts)
+    if (part.name == name) part.data.chop(part.data.size() / 2);
+  return StoredZip(parts);
 }
 
 // Loads a fixture from a copy in the scratch folder under the given name.
@@ -116,6 +125,8 @@ TEST(TableLoading, BadFilesAreRefusedNamingTheFileAndTheTrouble) {
        "sheet \"Sheet\" reaches line 1048576 and column 16384, more than 4194304 cells"},
       {"lying_size.xlsx", Fixture("lying_size.xlsx"), "the workbook unpacks to more than 512 MiB"},
       {"corrupt_part.xlsx", corruptPart, "the .xlsx workbook is damaged ("},
+      {"broken_part.xlsx", WithPartCut(xlsx, "xl/styles.xml"),
+       "the .xlsx workbook is damaged (xl/styles.xml is not well-formed XML, line "},
       {"disagreeing.xlsx", Fixture("disagreeing.xlsx"),
        "the .xlsx workbook is damaged (its list of parts and its parts disagree)"},
       {"truncated.sav", sav.left(sav.size() - 40),
