@@ -28,9 +28,8 @@ QByteArray XlsxWithSheet(const QByteArray& sheet) {
         R"(officedocument.spreadsheetml.sheet.main+xml"/><Override PartName="/xl/worksheets/)"
         R"(sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.)"
         R"(worksheet+xml"/></Types>)"},
-       {"_rels/.rels", relationships +
-                           R"(relationships/officeDocument" Target="xl/workbook.xml"/>)"
-                           R"(</Relationships>)"},
+       {"_rels/.rels", relationships + R"(relationships/officeDocument" Target="xl/workbook.xml"/>)"
+                                       R"(</Relationships>)"},
        {"xl/workbook.xml",
         R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
         R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"

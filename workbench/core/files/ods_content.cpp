@@ -17,8 +17,8 @@ const QString kOffice = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:of
 
 // A duration ("PT12H30M15S", "P1DT2H") as days; empty when it is none.
 QString DurationDays(QStringView duration) {
-  static const QRegularExpression form(QStringLiteral(
-      R"(^(-)?P(?:(\d+)D)?(?:T(?:(\d+)H)?(?:(\d+)M)?(?:(\d+(?:\.\d*)?)S)?)?$)"));
+  static const QRegularExpression form(
+      QStringLiteral(R"(^(-)?P(?:(\d+)D)?(?:T(?:(\d+)H)?(?:(\d+)M)?(?:(\d+(?:\.\d*)?)S)?)?$)"));
   const QRegularExpressionMatch match = form.match(duration.toString());
   if (!match.hasMatch()) return {};
   const double days = match.capturedView(2).toDouble() + match.capturedView(3).toDouble() / 24 +
@@ -88,8 +88,10 @@ class ContentRewriter {
   QByteArray Run() {
     while (editor_.Next()) {
       const QXmlStreamReader& reader = editor_.Reader();
-      if (reader.isStartElement()) Start(reader);
-      else if (reader.isEndElement()) End(reader);
+      if (reader.isStartElement())
+        Start(reader);
+      else if (reader.isEndElement())
+        End(reader);
     }
     return editor_.Result();
   }
@@ -109,15 +111,17 @@ class ContentRewriter {
       return;
     }
     const bool table = reader.namespaceUri() == kTable;
-    Open open{{}, reader.namespaceUri() == kOffice && reader.name() == u"spreadsheet",
-              !open_.isEmpty() && (open_.last().inSheet ||
-                                   (open_.last().spreadsheet && table && reader.name() == u"table"))};
+    Open open{{},
+              reader.namespaceUri() == kOffice && reader.name() == u"spreadsheet",
+              !open_.isEmpty() && (open_.last().inSheet || (open_.last().spreadsheet && table &&
+                                                            reader.name() == u"table"))};
     if (table && reader.name() == u"table-row") {
       // A row outside the sheets (in header rows written outside any table, say) is left out:
       // the library would pass over its cells, but first stops the program on an assertion.
       if (!open.inSheet) return Drop();
       open.endTag = StartRow(reader);
-    } else if (table && (reader.name() == u"table-cell" || reader.name() == u"covered-table-cell")) {
+    } else if (table &&
+               (reader.name() == u"table-cell" || reader.name() == u"covered-table-cell")) {
       open.endTag = StartCell(reader);
     }
     open_.append(open);

@@ -12,8 +12,8 @@ namespace brixview::core {
 // The content with each cell's cached value as a plain value (truth values as 1 and 0, times
 // as fractions of a day), formulas left out, covered cells as ordinary cells, rows outside the
 // sheets left out, and repeated rows that hold values written out, up to a little beyond
-// maxCells cells (more is refused by the import anyway). Raises PackageFault: Damaged for content that is not well-formed XML, TooLarge
-// when the rows written out would pass maxBytes characters.
+// maxCells cells (more is refused by the import anyway). Raises PackageFault: Damaged for content
+// that is not well-formed XML, TooLarge when the rows written out would pass maxBytes characters.
 QByteArray ReadableOdsContent(const QByteArray& content, qint64 maxCells, qint64 maxBytes);
 
 }  // namespace brixview::core

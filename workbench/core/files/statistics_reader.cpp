@@ -267,7 +267,8 @@ StatisticsTable ParseStatistics(const QByteArray& bytes, TableFileKind kind) {
   Gatherer gatherer;
   const readstat_error_t error = Parser().Parse(input, kind, gatherer);
   if (gatherer.Fault()) throw *gatherer.Fault();
-  if (error == READSTAT_ERROR_MALLOC) throw std::bad_alloc();
+  // The library's failure to allocate (READSTAT_ERROR_MALLOC) comes from sizes that the file
+  // declares, within a file of limited size: it is reported as damage like the others.
   if (error != READSTAT_OK) {
     QString why = QString::fromUtf8(readstat_error_message(error));
     if (!gatherer.LibraryMessage().isEmpty()) why += QStringLiteral(": ") + gatherer.LibraryMessage();

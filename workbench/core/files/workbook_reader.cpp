@@ -44,9 +44,10 @@ class SharedStrings : public iface::import_shared_strings {
  public:
   const QString& At(size_t index) const {
     static const QString none;
-    if (index >= kCellStringBase)
-      return index - kCellStringBase < size_t(cellStrings_.size()) ? cellStrings_[index - kCellStringBase]
-                                                                 : none;
+    if (index >= kCellStringBase) {
+      const size_t moved = index - kCellStringBase;
+      return moved < size_t(cellStrings_.size()) ? cellStrings_[qsizetype(moved)] : none;
+    }
     return index < strings_.size() ? strings_[index] : none;
   }
   // The text that the package kept in its cells, numbered from kCellStringBase.
@@ -373,10 +374,13 @@ QByteArray ReadablePackage(const QByteArray& bytes, TableFileKind kind, Factory&
     if (IsOpenDocument(parts) != (kind == TableFileKind::Ods))
       throw WorkbookFault{QStringLiteral("the file is not an %1 workbook").arg(KindName(kind))};
     for (const ZipPart& part : parts) CheckWellFormedXml(part);
-    if (kind == TableFileKind::Xlsx) factory.SetCellStrings(PrepareXlsxParts(parts));
-    for (ZipPart& part : parts)
-      if (kind == TableFileKind::Ods && part.name == "content.xml")
-        part.data = ReadableOdsContent(part.data, kMaxWorkbookCells, kMaxWorkbookUnpackedBytes);
+    if (kind == TableFileKind::Xlsx) {
+      factory.SetCellStrings(PrepareXlsxParts(parts));
+    } else {
+      for (ZipPart& part : parts)
+        if (part.name == "content.xml")
+          part.data = ReadableOdsContent(part.data, kMaxWorkbookCells, kMaxWorkbookUnpackedBytes);
+    }
     return StoredZip(parts);
   } catch (const PackageFault& fault) {
     throw FaultOfPackage(fault, kind);

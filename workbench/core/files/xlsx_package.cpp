@@ -39,7 +39,8 @@ QByteArray RelativeTargets(const ZipPart& rels) {
     if (reader.isEndElement() && replaced)
       editor.ReplaceTag(XmlTagEditor::EndTag(reader.qualifiedName()));
     replaced = false;
-    if (!reader.isStartElement() || !reader.attributes().value(QLatin1String("Target")).startsWith(u'/'))
+    if (!reader.isStartElement() ||
+        !reader.attributes().value(QLatin1String("Target")).startsWith(u'/'))
       continue;
     QXmlStreamAttributes attributes;
     for (QXmlStreamAttribute attribute : reader.attributes()) {
@@ -66,8 +67,10 @@ class SheetValues {
   QByteArray Run() {
     while (editor_.Next()) {
       const QXmlStreamReader& reader = editor_.Reader();
-      if (reader.isStartElement()) Start(reader);
-      else if (reader.isEndElement()) End();
+      if (reader.isStartElement())
+        Start(reader);
+      else if (reader.isEndElement())
+        End();
       else if (reader.isCharacters() && !textElement_.isEmpty() && path_.endsWith(textElement_) &&
                !path_.contains(QStringLiteral("rPh")))  // text, not its phonetic reading
         text_ += reader.text();

@@ -7,38 +7,33 @@ namespace brixview::core {
 
 namespace {
 
+// An attribute's value as written between double quotes; blanks other than spaces as character
+// references, so that reading normalises nothing away.
 QString Escaped(QStringView value) {
-  QString text;
-  text.reserve(value.size());
-  for (const QChar c : value) {
-    switch (c.unicode()) {
-      case '&': text += QLatin1String("&amp;"); break;
-      case '<': text += QLatin1String("&lt;"); break;
-      case '>': text += QLatin1String("&gt;"); break;
-      case '"': text += QLatin1String("&quot;"); break;
-      case '\t': text += QLatin1String("&#9;"); break;
-      case '\n': text += QLatin1String("&#10;"); break;
-      case '\r': text += QLatin1String("&#13;"); break;
-      default: text += c;
-    }
-  }
-  return text;
+  return value.toString()
+      .replace(u'&', QLatin1String("&amp;"))
+      .replace(u'<', QLatin1String("&lt;"))
+      .replace(u'>', QLatin1String("&gt;"))
+      .replace(u'"', QLatin1String("&quot;"))
+      .replace(u'\t', QLatin1String("&#9;"))
+      .replace(u'\n', QLatin1String("&#10;"))
+      .replace(u'\r', QLatin1String("&#13;"));
 }
 
 PackageFault NotWellFormed(const QByteArray& partName, const QXmlStreamReader& reader) {
-  return PackageFault(PackageFault::Kind::Damaged,
-                      QStringLiteral("%1 is not well-formed XML, line %2: %3")
-                          .arg(QString::fromUtf8(partName))
-                          .arg(reader.lineNumber())
-                          .arg(reader.hasError() ? reader.errorString()
-                                                 : QStringLiteral("a tag cannot be found"))
-                          .toStdString());
+  return PackageFault(
+      PackageFault::Kind::Damaged,
+      QStringLiteral("%1 is not well-formed XML, line %2: %3")
+          .arg(QString::fromUtf8(partName))
+          .arg(reader.lineNumber())
+          .arg(reader.hasError() ? reader.errorString() : QStringLiteral("a tag cannot be found"))
+          .toStdString());
 }
 
 bool BeginsAsXml(const QByteArray& data) {
   qsizetype at = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-  while (at < data.size() && (data[at] == ' ' || data[at] == '\t' || data[at] == '\r' ||
-                              data[at] == '\n'))
+  while (at < data.size() &&
+         (data[at] == ' ' || data[at] == '\t' || data[at] == '\r' || data[at] == '\n'))
     ++at;
   return at < data.size() && data[at] == '<';
 }
@@ -99,8 +94,9 @@ QString XmlTagEditor::StartTag(QStringView qualifiedName,
                                const QXmlStreamAttributes& attributes) const {
   QString tag = u'<' + qualifiedName.toString();
   for (const QXmlStreamNamespaceDeclaration& declaration : reader_.namespaceDeclarations()) {
-    tag += declaration.prefix().isEmpty() ? QStringLiteral(" xmlns")
-                                          : QStringLiteral(" xmlns:") + declaration.prefix().toString();
+    tag += declaration.prefix().isEmpty()
+               ? QStringLiteral(" xmlns")
+               : QStringLiteral(" xmlns:") + declaration.prefix().toString();
     tag += QStringLiteral("=\"") + Escaped(declaration.namespaceUri()) + u'"';
   }
   for (const QXmlStreamAttribute& attribute : attributes)

@@ -39,9 +39,8 @@ using Source = std::unique_ptr<zip_source_t, SourceFreer>;
 Source BufferSource(const QByteArray* bytes = nullptr) {
   zip_error_t error;
   zip_error_init(&error);
-  zip_source_t* source = zip_source_buffer_create(bytes ? bytes->constData() : nullptr,
-                                                  bytes ? zip_uint64_t(bytes->size()) : 0, 0,
-                                                  &error);
+  zip_source_t* source = zip_source_buffer_create(
+      bytes ? bytes->constData() : nullptr, bytes ? zip_uint64_t(bytes->size()) : 0, 0, &error);
   if (!source) Raise(&error, PackageFault::Kind::Damaged);
   zip_error_fini(&error);
   return Source(source);
@@ -66,7 +65,9 @@ Archive OpenArchive(const QByteArray& bytes, int flags) {
   Raise(&error, PackageFault::Kind::Damaged);
 }
 
-[[noreturn]] void RaiseArchive(zip_t* archive) { RaiseKept(zip_get_error(archive)); }
+[[noreturn]] void RaiseArchive(zip_t* archive) {
+  RaiseKept(zip_get_error(archive));
+}
 
 struct PartStat {
   QByteArray name;
@@ -99,8 +100,8 @@ QByteArray ReadPart(zip_t* archive, zip_uint64_t index, zip_uint64_t bytes) {
   const zip_int64_t read = zip_fread(file.get(), data.data(), bytes);
   if (read < 0 || zip_uint64_t(read) != bytes || zip_fread(file.get(), probe.data(), 1) != 0)
     throw PackageFault(PackageFault::Kind::Damaged,
-                   read < 0 ? zip_error_strerror(zip_file_get_error(file.get()))
-                            : "a part's size differs from its declared size");
+                       read < 0 ? zip_error_strerror(zip_file_get_error(file.get()))
+                                : "a part's size differs from its declared size");
   return data;
 }
 

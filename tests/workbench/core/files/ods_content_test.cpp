@@ -21,18 +21,20 @@ TEST(OdsContent, CellsAndRowsRewritten) {
   struct Case {
     const char* what;
     QByteArray rows;
-    QByteArray expected;  // the rows as rewritten
+    QByteArray expected;     // the rows as rewritten
     QByteArray before = {};  // what comes before the sheet
     QByteArray beforeKept = {};
   };
-  const QByteArray empty = R"(<t:table-row t:number-rows-repeated="9"><t:table-cell/></t:table-row>)";
+  const QByteArray empty =
+      R"(<t:table-row t:number-rows-repeated="9"><t:table-cell/></t:table-row>)";
   const Case cases[] = {
       {"a truth value with a formula",
        R"(<t:table-row><t:table-cell o:value-type="boolean" o:boolean-value="false" )"
        R"(t:formula="of:=1&gt;2"/></t:table-row>)",
        R"(<t:table-row><t:table-cell o:boolean-value="false" o:value="0" )"
        R"(o:value-type="float"></t:table-cell></t:table-row>)"},
-      {"a negative duration", R"(<t:table-row><t:table-cell o:value-type="time" o:time-value="-P1DT6H"/></t:table-row>)",
+      {"a negative duration",
+       R"(<t:table-row><t:table-cell o:value-type="time" o:time-value="-P1DT6H"/></t:table-row>)",
        R"(<t:table-row><t:table-cell o:time-value="-P1DT6H" o:value="-1.25" )"
        R"(o:value-type="float"></t:table-cell></t:table-row>)"},
       {"repeated rows without values kept", empty + R"(<t:table-row t:number-rows-repeated="3"/>)",
@@ -67,7 +69,8 @@ TEST(OdsContent, ContentThatCannotBeRewrittenIsRefused) {
   };
   const Case cases[] = {
       {"rows written out beyond the size limit",
-       Content(R"(<t:table-row t:number-rows-repeated="1000"><t:table-cell o:value-type="float" o:value="5"/></t:table-row>)"),
+       Content(
+           R"(<t:table-row t:number-rows-repeated="1000"><t:table-cell o:value-type="float" o:value="5"/></t:table-row>)"),
        PackageFault::Kind::TooLarge, "the repeated rows are too large"},
       {"not well-formed", Content("<t:table-row>"), PackageFault::Kind::Damaged,
        "content.xml is not well-formed XML, line 1: "},
