@@ -132,7 +132,7 @@ class SheetValues {
 QStringList PrepareXlsxParts(QList<ZipPart>& parts) {
   QStringList strings;
   for (ZipPart& part : parts) {
-    if (part.name.endsWith(".rels") && part.data.contains("Target=\"/"))
+    if (part.name.endsWith(".rels"))
       part.data = RelativeTargets(part);
     else if (part.name.endsWith(".xml") && part.data.contains("sheetData"))
       part.data = SheetValues(part, strings).Run();
