@@ -1,6 +1,7 @@
 // The search for a better map: the fit of one dimensionality from the
 // eigenvector start and from random configurations, each on to convergence
 // when asked, keeping the best.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -14,15 +15,24 @@ namespace {
 
 // The ranks of the pairs of the tie classes, which a fit reorders: every
 // start begins from those of the dimensionality's beginning, and the kept
-// fit brings back its own.
+// fit brings back its own. On pairs in the order of their ranks, those are
+// the order of the pairs themselves.
 class TieRanks {
  public:
   explicit TieRanks(const SSAPAR& par) : classes_(par.NTIECL) {}
   void save(const SsaWork& w, std::vector<int32_t>& ranks) const {
     ranks.clear();
+    if (classes_ > 0 && !w.PAIRS.empty()) {
+      ranks.assign(w.PAIRS.begin(), w.PAIRS.end());
+      return;
+    }
     forEachMember(w, [&](int k) { ranks.push_back(wholeOf(w.PCOEF(k))); });
   }
   void restore(SsaWork& w, const std::vector<int32_t>& ranks) const {
+    if (classes_ > 0 && !w.PAIRS.empty()) {
+      std::copy(ranks.begin(), ranks.end(), w.PAIRS.begin());
+      return;
+    }
     size_t next = 0;
     forEachMember(w, [&](int k) { w.PCOEF(k) = wholeWord(ranks[next++]); });
   }
@@ -63,13 +73,13 @@ void keep(const SSAPAR& par, const SsaWork& w, int M, int start, const TieRanks&
 // as its own fit left them. The distances are those of the classic arithmetic
 // where it applies: a map of the classic fit then comes back to the last bit.
 void bringBack(SSAPAR& par, SsaWork& w, int M, const TieRanks& ties, const KeptFit& kept) {
-  const FitKernels& kernels = w.NV <= MATINP::MAXCOL ? kClassicKernels : kFastKernels;
+  const FitKernels& kernels = kernelsFor(w);
   const MatView<const float> X(kept.X.data(), w.NV, M);
   copyColumns(X, w.XCUR, w.NV, M);
   copyColumns(X, w.XNEW, w.NV, M);
   ties.restore(w, kept.ranks);
   kernels.distances(w, w.XCUR, M);
-  RIMAGE(par, w);
+  kernels.rankImages(par, w);
   kernels.alienation(par, w);
   par.NRI = kept.NRI;
   par.NIT = kept.NIT;
@@ -103,8 +113,9 @@ bool fitOneStart(SSAPAR& par, SsaWork& w, int M, int start, const TieRanks& ties
   // The eigenvector start is fitted with the classic arithmetic first, as it
   // is without these sentences.
   const bool classic = start == 1 && w.NV <= MATINP::MAXCOL;
-  if (!fitFrom(par, w, M, classic ? kClassicKernels : kFastKernels)) return false;
-  return par.CONVRG == 0 || continueToConvergence(par, w, M, start, ties, kFastKernels, scratch);
+  if (!fitFrom(par, w, M, classic ? kClassicKernels : fastKernelsFor(w))) return false;
+  return par.CONVRG == 0 ||
+         continueToConvergence(par, w, M, start, ties, fastKernelsFor(w), scratch);
 }
 
 }  // namespace

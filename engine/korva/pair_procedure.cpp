@@ -1,0 +1,163 @@
+// The procedure on the rank-ordered pairs: the chosen coefficients read from
+// the input matrix where they are, sorted once into the order of their ranks
+// with their tie classes marked, then the start and the fits as on the square
+// matrix.
+#include <algorithm>
+#include <bit>
+#include <new>
+
+#include "engine/korva/messages.h"
+#include "engine/korva/pairs.h"
+#include "engine/korva/procedure.h"
+#include "engine/korva/progress.h"
+#include "engine/korva/section.h"
+#include "engine/korva/shells.h"
+#include "engine/util/listing.h"
+
+namespace engine::korva {
+
+bool fitsOnPairs(const SSAPAR& par) {
+  return par.NV > MATINP::MAXCOL && par.NV <= kMostPairedPoints && par.NEXTV == 0 &&
+         par.OUTDST == 0 && par.TYING <= 0.0f;
+}
+
+namespace {
+
+// Ranks ascend from the smallest dissimilarity or the largest similarity.
+uint32_t rankKey(const SSAPAR& par, float coef) {
+  const uint32_t bits = orderedBits(coef);
+  return par.PROXIM == 1 ? ~bits : bits;
+}
+
+float coefficientOf(const SSAPAR& par, uint32_t key) {
+  const uint32_t bits = par.PROXIM == 1 ? ~key : key;
+  return std::bit_cast<float>((bits & 0x80000000u) ? (bits & 0x7fffffffu) : ~bits);
+}
+
+struct Coefficients {
+  std::vector<uint64_t> keys;    // rank key and pair word of each present pair
+  std::vector<int32_t> present;  // each point's present coefficients
+  std::vector<int32_t> cells;    // the missing ones, i and j after each other
+};
+
+// The present pairs' keys, column after column of the chosen variables (the
+// order that equal keys keep), and the missing cells in the order of the pairs.
+Coefficients readCoefficients(const EngineState& st) {
+  const SSAPAR& par = st.SSAPAR;
+  const int n = par.NV;
+  std::vector<int> column(static_cast<size_t>(n) + 1);
+  for (int i = 1; i <= n; ++i) column[static_cast<size_t>(i)] = par.namesColumn(i);
+  Coefficients c;
+  c.present.assign(static_cast<size_t>(n), 0);
+  c.keys.reserve(static_cast<size_t>(n) * static_cast<size_t>(n - 1) / 2);
+  std::vector<std::pair<int32_t, int32_t>> missing;
+  for (int j = 2; j <= n; ++j) {
+    for (int i = 1; i < j; ++i) {
+      const float coef = st.MATINP.element(column[static_cast<size_t>(i)], column[static_cast<size_t>(j)]);
+      if (ISMISS(st.MATINP, coef)) {
+        missing.emplace_back(i, j);
+        continue;
+      }
+      c.keys.push_back(uint64_t{rankKey(par, coef)} << 32 | pairWord(i, j));
+      ++c.present[static_cast<size_t>(i - 1)];
+      ++c.present[static_cast<size_t>(j - 1)];
+    }
+  }
+  std::sort(missing.begin(), missing.end());
+  for (const auto& [i, j] : missing) c.cells.insert(c.cells.end(), {i, j});
+  return c;
+}
+
+// The pairs in the order of their ranks, their coefficients in the places of
+// the rank images, and the tie classes counted (with ties treated, equal
+// coefficients form a class).
+void storeInRankOrder(SSAPAR& par, std::vector<uint64_t>& keys, PairStore& store) {
+  {
+    std::vector<uint64_t> spare(keys.size());
+    sortPackedByKey(keys, spare, keys.size());
+  }
+  const size_t m = keys.size();
+  store.pairs.resize(m);
+  store.image.resize(m);
+  par.NTIECL = 0;
+  par.LTIE = 0;
+  for (size_t r = 0; r < m; ++r) {
+    const auto key = static_cast<uint32_t>(keys[r] >> 32);
+    const bool tied = par.TYING == 0.0f && r > 0 && key == static_cast<uint32_t>(keys[r - 1] >> 32);
+    store.pairs[r] = static_cast<uint32_t>(keys[r]) | (tied ? kTiedWithBefore : 0u);
+    if (tied && (r == 1 || !(store.pairs[r - 1] & kTiedWithBefore))) ++par.NTIECL;
+    store.image[r] = coefficientOf(par, key);
+  }
+  keys = std::vector<uint64_t>();
+}
+
+SsaWork bindPairs(const SSAPAR& par, PairStore& store) {
+  const int n = par.NV;
+  const int md3 = std::max(par.MAXDIM, 3);
+  const auto m = store.pairs.size();
+  const auto block = static_cast<size_t>(n) * static_cast<size_t>(md3);
+  store.dist.resize(m);
+  store.spare.resize(m);
+  store.weight.resize(par.WEIGHT != 0 ? m : 0);
+  store.configs.resize(4 * block);
+  store.scratch.resize(static_cast<size_t>(std::max(n, 2 * md3 * (md3 + 5))));
+  SsaWork w;
+  w.NV = n;
+  w.NPAIR = static_cast<int>(m);
+  w.PAIRS = store.pairs;
+  w.SPARE = store.spare;
+  w.DIST = Span1<float>(store.dist.data(), w.NPAIR);
+  w.RIMG = Span1<float>(store.image.data(), w.NPAIR);
+  w.PWGT = Span1<float>(store.weight.data(), static_cast<int>(store.weight.size()));
+  w.PSCR = Span1<float>(store.scratch.data(), static_cast<int>(store.scratch.size()));
+  float* x = store.configs.data();
+  w.XCUR = MatView<float>(x, n, md3);
+  w.XNEW = MatView<float>(x + block, n, md3);
+  w.XDIR = MatView<float>(x + 2 * block, n, md3);
+  w.XINI = MatView<float>(x + 3 * block, n, md3);
+  return w;
+}
+
+// The preparation up to the bound work arrays; false after the message that
+// ends the procedure.
+bool prepare(EngineState& st, PairStore& store, SsaWork& w) {
+  SSAPAR& par = st.SSAPAR;
+  const auto column = [&](int i) { return par.namesColumn(i); };
+  if (allZero(st, [&](int i, int j) { return st.MATINP.element(column(i), column(j)); })) {
+    reportZeroMatrix(st);
+    return false;
+  }
+  Coefficients c = readCoefficients(st);
+  checkPresentCoefficients(st, c.present);
+  listMissingCells(st, c.cells);
+  storeInRankOrder(par, c.keys, store);
+  if (par.TYING >= 0.0f) listTieClasses(st);
+  w = bindPairs(par, store);
+  return true;
+}
+
+}  // namespace
+
+void SSAMAIPairs(EngineState& st) {
+  SSAPAR& par = st.SSAPAR;
+  listParameters(st);
+  par.NPAIR = static_cast<int32_t>(int64_t{par.NV} * (par.NV - 1) / 2);
+  listOptions(st);
+  par.LBLWID = LBLWID(st);
+  PairStore store;
+  SsaWork w;
+  try {
+    if (!prepare(st, store, w)) return;
+  } catch (const std::bad_alloc&) {
+    errorAt(st, kTooManyForKorvaFmt, Fields(), 1, st.SYMTAB.IPOS);
+    return;
+  }
+  FitProgress progress(par.PRGFIL, (par.MAXDIM - par.MINDIM + 1) * (1 + par.NRAND),
+                       par.CONVRG == 1);
+  progress.prepared();
+  w.PROGRESS = &progress;
+  SSARUN(st, w);
+  if (par.OUTOPN == 1) st.UNITS.close(st.RUNCTL.FILUNI);
+}
+
+}  // namespace engine::korva
