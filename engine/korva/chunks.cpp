@@ -7,12 +7,9 @@
 namespace engine::korva {
 
 int pairThreads() {
-  static const int threads = [] {
-    const char* asked = std::getenv("KORVA_THREADS");
-    const int wanted = asked ? std::atoi(asked) : static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(wanted, 1, kChunks);
-  }();
-  return threads;
+  const char* asked = std::getenv("KORVA_THREADS");
+  const int wanted = asked ? std::atoi(asked) : static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(wanted, 1, kChunks);
 }
 
 }  // namespace engine::korva
