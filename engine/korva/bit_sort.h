@@ -22,6 +22,7 @@ inline constexpr int kBucketBits = 11;
 inline constexpr int kDigitBits = 10;
 inline constexpr uint32_t kDigits = 1u << kDigitBits;
 inline constexpr size_t kFewElements = 48;
+inline constexpr size_t kBucketedFrom = 1 << 18;
 
 // Sorts FROM[0..m), whose keys less LOW are below 2^WIDTH, into TO[0..m);
 // FROM serves as the second buffer.
@@ -55,6 +56,45 @@ void sortBucket(T* from, T* to, size_t m, uint32_t low, int width, const Key& ke
   if (at == 0) std::copy_n(from, m, to);
 }
 
+// Sorts IN[0..N), whose keys less LOW are below 2^WIDTH, into OUT by passes
+// of at most 11 bits, all counted in one read, alternating between OUT and
+// SPARE so as to end in OUT (IN is not written unless it is OUT).
+template <class T, class Key>
+void sortByPasses(size_t N, const T* IN, T* OUT, T* SPARE, uint32_t low, int width,
+                  const Key& key) {
+  const int passes = (width + 10) / 11;
+  if (passes == 0) {
+    if (OUT != IN) std::copy_n(IN, N, OUT);
+    return;
+  }
+  const int digitBits = (width + passes - 1) / passes;
+  const uint32_t mask = (1u << digitBits) - 1;
+  std::vector<size_t> counts(static_cast<size_t>(passes) << digitBits, 0);
+  for (size_t k = 0; k < N; ++k) {
+    const uint32_t bits = key(IN[k]) - low;
+    for (int p = 0; p < passes; ++p) ++counts[(static_cast<size_t>(p) << digitBits) + ((bits >> (p * digitBits)) & mask)];
+  }
+  const T* from = IN;
+  T* to = passes % 2 ? OUT : SPARE;
+  if (IN == OUT) {
+    // The passes go from SPARE, then back and forth; an even number of
+    // them ends in SPARE, whence the elements come back.
+    std::copy_n(IN, N, SPARE);
+    from = SPARE;
+    to = OUT;
+  }
+  for (int p = 0; p < passes; ++p) {
+    size_t* count = counts.data() + (static_cast<size_t>(p) << digitBits);
+    size_t sum = 0;
+    for (uint32_t d = 0; d <= mask; ++d) sum += std::exchange(count[d], sum);
+    const int shift = p * digitBits;
+    for (size_t k = 0; k < N; ++k) to[count[((key(from[k]) - low) >> shift) & mask]++] = from[k];
+    from = to;
+    to = to == OUT ? SPARE : OUT;
+  }
+  if (from != OUT) std::copy_n(from, N, OUT);
+}
+
 }  // namespace bitsort
 
 // Sorts IN[0..N) by KEY into OUT (which may be IN), equal keys keeping their
@@ -74,6 +114,9 @@ void sortByBits(size_t N, const T* IN, T* OUT, T* SPARE, const Key& key) {
   });
   const uint32_t low = *std::min_element(lowest, lowest + kChunks);
   const uint32_t range = *std::max_element(highest, highest + kChunks) - low;
+  // A few elements fit the cache whole: passes over all of them serve.
+  if (N < kBucketedFrom)
+    return sortByPasses(N, IN, OUT, SPARE, low, static_cast<int>(std::bit_width(range)), key);
   const int shift = std::max(0, static_cast<int>(std::bit_width(range)) - kBucketBits);
   const size_t buckets = (range >> shift) + 1;
   const auto bucketOf = [&](const T& e) { return (key(e) - low) >> shift; };

@@ -12,9 +12,22 @@ namespace engine::korva {
 
 inline constexpr int kChunks = 4;
 
-// The threads of those loops: the environment variable KORVA_THREADS (1 to
-// kChunks) when set, else the processor's cores up to kChunks.
+// The threads of those loops, and of the starts of a search: the environment
+// variable KORVA_THREADS (1 to kChunks) when set, else the processor's cores
+// up to kChunks; 1 within a start that has a thread of its own.
 int pairThreads();
+
+// While one lives, the loops of this thread take no further threads.
+class OnThisThreadOnly {
+ public:
+  OnThisThreadOnly();
+  ~OnThisThreadOnly();
+  OnThisThreadOnly(const OnThisThreadOnly&) = delete;
+  OnThisThreadOnly& operator=(const OnThisThreadOnly&) = delete;
+
+ private:
+  bool before_;
+};
 
 struct ChunkRange {
   size_t first, end;

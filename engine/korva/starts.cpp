@@ -3,11 +3,17 @@
 // when asked, keeping the best.
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
+#include "engine/korva/chunks.h"
 #include "engine/korva/fit.h"
 #include "engine/korva/progress.h"
 #include "engine/korva/random.h"
+#include "engine/korva/start_work.h"
 
 namespace engine::korva {
 
@@ -142,12 +148,16 @@ void randomStart(int32_t SEED, int M, int START, MatView<float> XCUR, int NV) {
   }
 }
 
-bool fitBestOfStarts(SSAPAR& par, SsaWork& w, int M) {
-  const TieRanks ties(par);
-  std::vector<int32_t> startRanks;
-  ties.save(w, startRanks);
-  KeptFit best, scratch;
-  for (int start = 1; start <= 1 + par.NRAND; ++start) {
+namespace {
+
+// The starts FIRST, FIRST + STEP, ... up to LAST fitted on W: the best of them (the least K,
+// the earliest start of equal ones) in BEST; DONE is called after each.
+template <class Done>
+void fitStarts(SSAPAR& par, SsaWork& w, int M, const TieRanks& ties,
+               const std::vector<int32_t>& startRanks, int first, int step, int last,
+               KeptFit& best, const Done& done) {
+  KeptFit scratch;
+  for (int start = first; start <= last; start += step) {
     ties.restore(w, startRanks);
     if (start == 1) {
       copyColumns(w.XINI, w.XCUR, w.NV, M);
@@ -157,13 +167,63 @@ bool fitBestOfStarts(SSAPAR& par, SsaWork& w, int M) {
     // A start whose line search finds no root is left out; an earlier start
     // keeps its place when a later one only equals it.
     const bool fitted = fitOneStart(par, w, M, start, ties, scratch);
-    if (w.PROGRESS) w.PROGRESS->fitDone();
+    done();
     if (!fitted) continue;
     if (best.start == 0 || par.ALIEN < best.K) keep(par, w, M, start, ties, best);
   }
-  if (best.start == 0) return false;
-  bringBack(par, w, M, ties, best);
-  par.BEST = best.start;
+}
+
+// The starts shared by THREADS threads in turn, each on its own copy of the arrays that a fit
+// changes (the first on W itself). A start's fit depends on nothing but the start, so the best
+// of each thread's bests is the one a single thread finds; the fits are reported as they end.
+void fitStartsOnThreads(const SSAPAR& par, SsaWork& w, int M, const TieRanks& ties,
+                        const std::vector<int32_t>& startRanks, int threads,
+                        std::vector<KeptFit>& best) {
+  std::vector<std::unique_ptr<StartWork>> copies;
+  for (int t = 1; t < threads; ++t) copies.push_back(std::make_unique<StartWork>(w));
+  FitProgress* progress = std::exchange(w.PROGRESS, nullptr);
+  std::mutex reporting;
+  const auto done = [&] {
+    const std::lock_guard<std::mutex> lock(reporting);
+    if (progress) progress->fitDone();
+  };
+  const auto share = [&](int t) {
+    const OnThisThreadOnly alone;
+    SSAPAR own = par;
+    SsaWork& work = t == 0 ? w : copies[static_cast<size_t>(t - 1)]->work();
+    fitStarts(own, work, M, ties, startRanks, 1 + t, threads, 1 + par.NRAND,
+              best[static_cast<size_t>(t)], done);
+  };
+  std::vector<std::thread> others;
+  for (int t = 1; t < threads; ++t) others.emplace_back(share, t);
+  share(0);
+  for (std::thread& other : others) other.join();
+  w.PROGRESS = progress;
+}
+
+}  // namespace
+
+bool fitBestOfStarts(SSAPAR& par, SsaWork& w, int M) {
+  const TieRanks ties(par);
+  std::vector<int32_t> startRanks;
+  ties.save(w, startRanks);
+  const int threads = std::min(pairThreads(), 1 + par.NRAND);
+  std::vector<KeptFit> best(static_cast<size_t>(threads));
+  if (threads == 1) {
+    fitStarts(par, w, M, ties, startRanks, 1, 1, 1 + par.NRAND, best[0], [&] {
+      if (w.PROGRESS) w.PROGRESS->fitDone();
+    });
+  } else {
+    fitStartsOnThreads(par, w, M, ties, startRanks, threads, best);
+  }
+  const KeptFit* chosen = nullptr;
+  for (const KeptFit& b : best) {
+    if (b.start != 0 && (!chosen || b.K < chosen->K || (b.K == chosen->K && b.start < chosen->start)))
+      chosen = &b;
+  }
+  if (!chosen) return false;
+  bringBack(par, w, M, ties, *chosen);
+  par.BEST = chosen->start;
   storeFit(w);
   return true;
 }

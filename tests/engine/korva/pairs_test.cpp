@@ -1,5 +1,5 @@
 // The fit of many points on their pairs in the order of their ranks: the same map on one thread
-// or several, the same figures as the fit on the square matrix (missing cells, tie classes and
+// or several (also for the starts of a search), the same figures as the fit on the square matrix (missing cells, tie classes and
 // about the same coefficient of alienation), and its sorts against the standard ones.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 namespace enginetest {
 namespace {
 
-// The workbench's script for n points (more than the classic 200) with extra $KORVA sentences.
+// The workbench's script for n points with extra $KORVA sentences and the limits lifted to n.
 std::string script(int n, const std::string& extra, const std::string& matrinp = "") {
   const std::string lift = " MAXVARS = " + std::to_string(n) + " ;\n";
   return "$FOR XN = X" + std::to_string(n) + "\n$MATRINP" + lift + matrinp +
@@ -59,14 +59,20 @@ std::vector<std::string> linesStarting(const std::vector<std::string>& page, con
   return found;
 }
 
-// With enough pairs for the threads to share, the map does not depend on how many there are.
+// The map does not depend on how many threads share the pairs (with enough of them to share)
+// or the starts of a search.
 TEST(Pairs, OneThreadOrFourGiveTheSameMapAndPage) {
-  for (const char* sentences : {"", "RANDOM = 2 ;\nCONVERGE ;\n"}) {
-    SCOPED_TRACE(sentences);
+  struct Case {
+    int n;
+    const char* sentences;
+  };
+  for (const Case& c : {Case{400, ""}, Case{400, "RANDOM = 2 ;\nCONVERGE ;\n"},
+                        Case{60, "RANDOM = 6 ;\nCONVERGE ;\n"}}) {
+    SCOPED_TRACE(c.sentences);
     std::vector<std::vector<std::string>> pages;
     for (const char* threads : {"1", "4"}) {
       ::setenv("KORVA_THREADS", threads, 1);
-      const EngineRun run = EngineRun::running(script(400, sentences), scattered(400, false));
+      const EngineRun run = EngineRun::running(script(c.n, c.sentences), scattered(c.n, false));
       EXPECT_EQ(run.messageText(), "");
       pages.push_back(pageOf(run));
     }
