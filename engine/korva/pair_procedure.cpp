@@ -4,6 +4,8 @@
 // matrix.
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <limits>
 #include <new>
 
 #include "engine/korva/messages.h"
@@ -36,12 +38,15 @@ float coefficientOf(const SSAPAR& par, uint32_t key) {
 
 struct Coefficients {
   std::vector<uint64_t> keys;    // rank key and pair word of each present pair
+  std::vector<float> columns;    // every pair's coefficient, NaN for a missing one
   std::vector<int32_t> present;  // each point's present coefficients
   std::vector<int32_t> cells;    // the missing ones, i and j after each other
+  float lowest = 1.0E38f, highest = -1.0E38f;  // of the present ones
 };
 
-// The present pairs' keys, column after column of the chosen variables (the
-// order that equal keys keep), and the missing cells in the order of the pairs.
+// The present pairs' keys and every pair's coefficient, column after column of
+// the chosen variables (the order that equal keys keep), and the missing cells
+// in the order of the pairs.
 Coefficients readCoefficients(const EngineState& st) {
   const SSAPAR& par = st.SSAPAR;
   const int n = par.NV;
@@ -50,14 +55,19 @@ Coefficients readCoefficients(const EngineState& st) {
   Coefficients c;
   c.present.assign(static_cast<size_t>(n), 0);
   c.keys.reserve(static_cast<size_t>(n) * static_cast<size_t>(n - 1) / 2);
+  c.columns.reserve(c.keys.capacity());
   std::vector<std::pair<int32_t, int32_t>> missing;
   for (int j = 2; j <= n; ++j) {
     for (int i = 1; i < j; ++i) {
       const float coef = st.MATINP.element(column[static_cast<size_t>(i)], column[static_cast<size_t>(j)]);
       if (ISMISS(st.MATINP, coef)) {
         missing.emplace_back(i, j);
+        c.columns.push_back(std::numeric_limits<float>::quiet_NaN());
         continue;
       }
+      c.columns.push_back(coef);
+      c.lowest = std::min(c.lowest, coef);
+      c.highest = std::max(c.highest, coef);
       c.keys.push_back(uint64_t{rankKey(par, coef)} << 32 | pairWord(i, j));
       ++c.present[static_cast<size_t>(i - 1)];
       ++c.present[static_cast<size_t>(j - 1)];
@@ -68,10 +78,11 @@ Coefficients readCoefficients(const EngineState& st) {
   return c;
 }
 
-// The pairs in the order of their ranks, their coefficients in the places of
-// the rank images, and the tie classes counted (with ties treated, equal
-// coefficients form a class).
-void storeInRankOrder(SSAPAR& par, std::vector<uint64_t>& keys, PairStore& store) {
+// The pairs in the order of their ranks, their coefficients on the common
+// scale in the places of the rank images, and the tie classes counted (with
+// ties treated, equal coefficients form a class).
+void storeInRankOrder(SSAPAR& par, const CommonScale& scale, std::vector<uint64_t>& keys,
+                      PairStore& store) {
   {
     std::vector<uint64_t> spare(keys.size());
     sortPackedByKey(keys, spare, keys.size());
@@ -86,9 +97,29 @@ void storeInRankOrder(SSAPAR& par, std::vector<uint64_t>& keys, PairStore& store
     const bool tied = par.TYING == 0.0f && r > 0 && key == static_cast<uint32_t>(keys[r - 1] >> 32);
     store.pairs[r] = static_cast<uint32_t>(keys[r]) | (tied ? kTiedWithBefore : 0u);
     if (tied && (r == 1 || !(store.pairs[r - 1] & kTiedWithBefore))) ++par.NTIECL;
-    store.image[r] = coefficientOf(par, key);
+    store.image[r] = scale(coefficientOf(par, key));
   }
   keys = std::vector<uint64_t>();
+}
+
+// The configurations and the scratch of the rotation and the eigenvalues.
+void takeConfigurations(const SSAPAR& par, PairStore& store) {
+  const int n = par.NV;
+  const int md3 = std::max(par.MAXDIM, 3);
+  store.configs.resize(4 * static_cast<size_t>(n) * static_cast<size_t>(md3));
+  store.scratch.resize(static_cast<size_t>(std::max(n, 2 * md3 * (md3 + 5))));
+}
+
+// The start configuration from the coefficients on the common scale, read
+// column after column.
+SymegOutcome start(const SSAPAR& par, const CommonScale& scale, std::vector<float>& columns,
+                   PairStore& store) {
+  for (float& coef : columns) coef = std::isnan(coef) ? 0.0f : scale(coef);
+  const SymegOutcome outcome =
+      startFromColumns(par, columns, MatView<float>(store.configs.data(), par.NV, std::max(par.MAXDIM, 3)),
+                       Span1<float>(store.scratch.data(), static_cast<int>(store.scratch.size())));
+  columns = std::vector<float>();
+  return outcome;
 }
 
 SsaWork bindPairs(const SSAPAR& par, PairStore& store) {
@@ -99,8 +130,6 @@ SsaWork bindPairs(const SSAPAR& par, PairStore& store) {
   store.dist.resize(m);
   store.spare.resize(m);
   store.weight.resize(par.WEIGHT != 0 ? m : 0);
-  store.configs.resize(4 * block);
-  store.scratch.resize(static_cast<size_t>(std::max(n, 2 * md3 * (md3 + 5))));
   SsaWork w;
   w.NV = n;
   w.NPAIR = static_cast<int>(m);
@@ -118,9 +147,9 @@ SsaWork bindPairs(const SSAPAR& par, PairStore& store) {
   return w;
 }
 
-// The preparation up to the bound work arrays; false after the message that
-// ends the procedure.
-bool prepare(EngineState& st, PairStore& store, SsaWork& w) {
+// The preparation up to the bound work arrays and the start configuration
+// (its outcome in START); false after the message that ends the procedure.
+bool prepare(EngineState& st, PairStore& store, SsaWork& w, SymegOutcome& START) {
   SSAPAR& par = st.SSAPAR;
   const auto column = [&](int i) { return par.namesColumn(i); };
   if (allZero(st, [&](int i, int j) { return st.MATINP.element(column(i), column(j)); })) {
@@ -130,7 +159,10 @@ bool prepare(EngineState& st, PairStore& store, SsaWork& w) {
   Coefficients c = readCoefficients(st);
   checkPresentCoefficients(st, c.present);
   listMissingCells(st, c.cells);
-  storeInRankOrder(par, c.keys, store);
+  const CommonScale scale = commonScale(par, c.lowest, c.highest);
+  takeConfigurations(par, store);
+  START = start(par, scale, c.columns, store);
+  storeInRankOrder(par, scale, c.keys, store);
   if (par.TYING >= 0.0f) listTieClasses(st);
   w = bindPairs(par, store);
   return true;
@@ -146,8 +178,9 @@ void SSAMAIPairs(EngineState& st) {
   par.LBLWID = LBLWID(st);
   PairStore store;
   SsaWork w;
+  SymegOutcome outcome;
   try {
-    if (!prepare(st, store, w)) return;
+    if (!prepare(st, store, w, outcome)) return;
   } catch (const std::bad_alloc&) {
     errorAt(st, kTooManyForKorvaFmt, Fields(), 1, st.SYMTAB.IPOS);
     return;
@@ -156,7 +189,9 @@ void SSAMAIPairs(EngineState& st) {
                        par.CONVRG == 1);
   progress.prepared();
   w.PROGRESS = &progress;
-  SSARUN(st, w);
+  reportEigen(st, outcome);
+  weighPairs(par, w);
+  fitDimensionalities(st, w);
   if (par.OUTOPN == 1) st.UNITS.close(st.RUNCTL.FILUNI);
 }
 

@@ -1,7 +1,7 @@
-// The start of the fit on pairs: the coefficients, which the places of the
-// rank images hold until the first of them, on the common scale; the leading
-// eigenvectors of their double-centred matrix, applied pair by pair; and the
-// locality weights.
+// The start of the fit on pairs: the leading eigenvectors of the
+// double-centred matrix of the coefficients on their common scale, applied
+// column by column of the coefficients' upper triangle without being made;
+// and the locality weights.
 #include <algorithm>
 #include <numeric>
 
@@ -13,26 +13,29 @@ namespace engine::korva {
 
 namespace {
 
-void toCommonScale(const SSAPAR& par, SsaWork& w) {
-  float* coef = w.RIMG.data();
-  const auto n = static_cast<size_t>(w.NPAIR);
-  const auto [lo, hi] = std::minmax_element(coef, coef + n);
-  const CommonScale scale = commonScale(par, *lo, *hi);
-  for (size_t k = 0; k < n; ++k) coef[k] = scale(coef[k]);
+// The first pair (from 0) of column j (from 0) of the upper triangle: the
+// pairs (i, j), i < j, column after column.
+size_t columnStart(size_t j) {
+  return j * (j - 1) / 2;
 }
 
-// y := D x for the symmetric matrix D of the coefficients (0 on the diagonal
-// and for missing pairs).
-void coefficientProduct(const SsaWork& w, const double* x, double* y) {
-  const size_t n = static_cast<size_t>(w.NV);
+// y := D x for the symmetric matrix D with the upper triangle COLUMNS (0 on
+// the diagonal). Chunk c takes the columns that begin among its pairs.
+void triangleProduct(const std::vector<float>& columns, size_t n, const double* x, double* y) {
   std::vector<double> sums(kChunks * n, 0.0);
-  forEachChunk(static_cast<size_t>(w.NPAIR), [&](int c, ChunkRange r) {
+  forEachChunk(columns.size(), [&](int c, ChunkRange r) {
     double* part = sums.data() + static_cast<size_t>(c) * n;
-    for (size_t k = r.first; k < r.end; ++k) {
-      const int i = firstPoint(w.PAIRS[k]), j = secondPoint(w.PAIRS[k]);
-      const double delta = w.RIMG.data()[k];
-      part[i] += delta * x[j];
-      part[j] += delta * x[i];
+    for (size_t j = 1; j < n; ++j) {
+      const size_t first = columnStart(j);
+      if (first < r.first || first >= r.end) continue;
+      const float* coef = columns.data() + first;
+      const double xj = x[j];
+      double along = 0.0;
+      for (size_t i = 0; i < j; ++i) {
+        part[i] += coef[i] * xj;
+        along += coef[i] * x[i];
+      }
+      part[j] += along;
     }
   });
   for (size_t i = 0; i < n; ++i) {
@@ -46,13 +49,13 @@ void coefficientProduct(const SsaWork& w, const double* x, double* y) {
 // with r the row sums of D and S the sum over the pairs, as its products.
 class DoubleCentred {
  public:
-  explicit DoubleCentred(const SsaWork& w)
-      : w_(w), n_(static_cast<size_t>(w.NV)), rows_(n_), ones_(n_, 1.0) {
-    coefficientProduct(w_, ones_.data(), rows_.data());
+  DoubleCentred(const std::vector<float>& columns, size_t n)
+      : columns_(columns), n_(n), rows_(n), ones_(n, 1.0) {
+    triangleProduct(columns_, n_, ones_.data(), rows_.data());
     total_ = std::accumulate(rows_.begin(), rows_.end(), 0.0) / 2.0;
   }
   void operator()(const double* x, double* y) const {
-    coefficientProduct(w_, x, y);
+    triangleProduct(columns_, n_, x, y);
     const double n = static_cast<double>(n_);
     const double sum = std::accumulate(x, x + n_, 0.0);
     double rowsDotX = 0.0;
@@ -62,7 +65,7 @@ class DoubleCentred {
   }
 
  private:
-  const SsaWork& w_;
+  const std::vector<float>& columns_;
   size_t n_;
   std::vector<double> rows_, ones_;
   double total_ = 0.0;
@@ -70,18 +73,21 @@ class DoubleCentred {
 
 }  // namespace
 
-SymegOutcome startFromPairs(const SSAPAR& par, SsaWork& w) {
-  toCommonScale(par, w);
+SymegOutcome startFromColumns(const SSAPAR& par, const std::vector<float>& COLUMNS,
+                              MatView<float> XCUR, Span1<float> VALUES) {
   int num = par.MAXDIM;
-  const SymegOutcome outcome = symegParameters(w.NV, w.NV, 1, num);
+  const SymegOutcome outcome = symegParameters(par.NV, par.NV, 1, num);
   if (outcome.message != SymegMessage::None) return outcome;
-  const DoubleCentred B(w);
-  leadingEigenvectors([&B](const double* x, double* y) { B(x, y); }, num, w.XCUR, w.PSCR);
+  const DoubleCentred B(COLUMNS, static_cast<size_t>(par.NV));
+  leadingEigenvectors([&B](const double* x, double* y) { B(x, y); }, num, XCUR, VALUES);
+  return outcome;
+}
+
+void weighPairs(const SSAPAR& par, SsaWork& w) {
   if (par.WEIGHT != 0) {
     for (int k = 0; k < w.NPAIR; ++k) w.PWGT.data()[k] = localityWeight(par, w.RIMG.data()[k]);
   }
   w.WEIGHTED = true;
-  return outcome;
 }
 
 }  // namespace engine::korva

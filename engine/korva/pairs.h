@@ -45,10 +45,14 @@ struct PairStore {
 // The procedure on the chosen variables of the input matrix, read where they
 // are, as SSAMAI runs it on their square copy.
 void SSAMAIPairs(EngineState& st);
-// The start on the pairs: coefficients from 1 to 2, the eigenvector start
-// configuration of their double-centred matrix (applied without being made)
-// into XCUR, and the locality weights.
-SymegOutcome startFromPairs(const SSAPAR& par, SsaWork& w);
+// The eigenvector start configuration into XCUR (its eigenvalues into
+// VALUES) from the upper triangle of the coefficients on their common scale,
+// column after column (0 for a missing one).
+SymegOutcome startFromColumns(const SSAPAR& par, const std::vector<float>& COLUMNS,
+                              MatView<float> XCUR, Span1<float> VALUES);
+// The locality weights of the pairs from their coefficients (on the common
+// scale, in the places of the rank images until the first of them).
+void weighPairs(const SSAPAR& par, SsaWork& w);
 
 // The fit's arithmetic on the pairs (see fit.h).
 extern const FitKernels kPairKernels;

@@ -56,6 +56,8 @@ void reportZeroMatrix(EngineState& st);
 
 // The start, then the fit of each dimensionality from MINDIM to MAXDIM.
 void SSARUN(EngineState& st, SsaWork& w);
+// The fits of the dimensionalities from the start configuration in XCUR.
+void fitDimensionalities(EngineState& st, SsaWork& w);
 // The fit of dimensionality M with its results page and output records.
 void SSADIM(EngineState& st, SsaWork& w, int M);
 
