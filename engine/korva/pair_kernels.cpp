@@ -210,17 +210,32 @@ void orderClass(SsaWork& w, size_t first, size_t end) {
   }
 }
 
-// Each chunk orders the classes that begin in it, so the chunks' work never
-// overlaps.
+// A class of two pairs, the commonest by far, without a branch to mispredict.
+void orderTwo(uint32_t* pairs, float* dist, size_t first) {
+  const float a = dist[first], b = dist[first + 1];
+  const uint32_t p = pairs[first], q = pairs[first + 1];
+  const bool swap = b < a;
+  dist[first] = swap ? b : a;
+  dist[first + 1] = swap ? a : b;
+  pairs[first] = swap ? q & ~kTiedWithBefore : p;
+  pairs[first + 1] = swap ? p | kTiedWithBefore : q;
+}
+
+// The classes shared out among the chunks by their first places.
 void orderTieClasses(SsaWork& w) {
   const auto n = static_cast<size_t>(w.NPAIR);
-  const uint32_t* pairs = w.PAIRS.data();
-  forEachChunk(n, [&](int, ChunkRange r) {
-    size_t first = r.first;
-    while (first < r.end && (pairs[first] & kTiedWithBefore)) ++first;
-    for (size_t end = first + 1; first < r.end; first = end++) {
+  uint32_t* pairs = w.PAIRS.data();
+  float* dist = w.DIST.data();
+  forEachChunk(w.CLASSES.size(), [&](int, ChunkRange r) {
+    for (size_t c = r.first; c < r.end; ++c) {
+      const size_t first = w.CLASSES[c];
+      size_t end = first + 2;
       while (end < n && (pairs[end] & kTiedWithBefore)) ++end;
-      if (end - first > 1) orderClass(w, first, end);
+      if (end - first == 2) {
+        orderTwo(pairs, dist, first);
+      } else {
+        orderClass(w, first, end);
+      }
     }
   });
 }

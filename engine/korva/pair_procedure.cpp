@@ -96,9 +96,11 @@ void storeInRankOrder(SSAPAR& par, const CommonScale& scale, std::vector<uint64_
     const auto key = static_cast<uint32_t>(keys[r] >> 32);
     const bool tied = par.TYING == 0.0f && r > 0 && key == static_cast<uint32_t>(keys[r - 1] >> 32);
     store.pairs[r] = static_cast<uint32_t>(keys[r]) | (tied ? kTiedWithBefore : 0u);
-    if (tied && (r == 1 || !(store.pairs[r - 1] & kTiedWithBefore))) ++par.NTIECL;
+    if (tied && (r == 1 || !(store.pairs[r - 1] & kTiedWithBefore)))
+      store.classes.push_back(static_cast<uint32_t>(r - 1));
     store.image[r] = scale(coefficientOf(par, key));
   }
+  par.NTIECL = static_cast<int32_t>(store.classes.size());
   keys = std::vector<uint64_t>();
 }
 
@@ -134,6 +136,7 @@ SsaWork bindPairs(const SSAPAR& par, PairStore& store) {
   w.NV = n;
   w.NPAIR = static_cast<int>(m);
   w.PAIRS = store.pairs;
+  w.CLASSES = store.classes;
   w.SPARE = store.spare;
   w.DIST = Span1<float>(store.dist.data(), w.NPAIR);
   w.RIMG = Span1<float>(store.image.data(), w.NPAIR);

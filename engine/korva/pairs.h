@@ -36,6 +36,7 @@ bool fitsOnPairs(const SSAPAR& par);
 // The arrays of the fit on pairs, taken once per run of the procedure.
 struct PairStore {
   std::vector<uint32_t> pairs;
+  std::vector<uint32_t> classes;           // the first place of each tie class
   std::vector<float> dist, image, weight;  // weight empty: every weight is 1
   std::vector<float> spare;                // the sort's second buffer
   std::vector<float> configs;              // XCUR, XNEW, XDIR, XINI

@@ -42,6 +42,8 @@ struct SsaWork {
   // sorts' second buffer. Empty otherwise.
   std::span<uint32_t> PAIRS;
   std::span<float> SPARE;
+  // The first place of each tie class among them.
+  std::span<const uint32_t> CLASSES;
   // No pair has the weight 0 (set with the weights, by SSAINI).
   bool WEIGHTED = false;
   // The gradient's sums for each point and axis, in extended precision
