@@ -42,12 +42,27 @@ struct Weights {
   const float* at;
 };
 
-// Point i's coordinates (from 0) on the axes of X, NV apart.
+// Point i's coordinates (from 0) on the axes of X, NV apart; for a fixed
+// number of axes copied point after point, so that a pair's two points take
+// two reads of the memory instead of two for each axis.
 template <int Fixed>
 struct Coordinates {
-  Coordinates(MatView<const float> X, int M)
-      : x(&X.at(1, 1)), n(static_cast<size_t>(X.rows())), M(Fixed ? Fixed : M) {}
-  float at(int i, int a) const { return x[static_cast<size_t>(i) + a * n]; }
+  Coordinates(MatView<const float> X, int M) : n(static_cast<size_t>(X.rows())), M(Fixed ? Fixed : M) {
+    if constexpr (Fixed == 0) {
+      x = &X.at(1, 1);
+    } else {
+      points.resize(n * Fixed);
+      for (size_t i = 0; i < n; ++i) {
+        for (int a = 0; a < Fixed; ++a) points[i * Fixed + a] = X.at(static_cast<int>(i) + 1, a + 1);
+      }
+      x = points.data();
+    }
+  }
+  float at(int i, int a) const {
+    if constexpr (Fixed == 0) return x[static_cast<size_t>(i) + a * n];
+    return x[static_cast<size_t>(i) * Fixed + a];
+  }
+  std::vector<float> points;
   const float* x;
   size_t n;
   int M;
