@@ -109,6 +109,7 @@ void pairGradient(const SSAPAR& par, SsaWork& w, int M) {
   std::vector<double> sums(kChunks * size, 0.0);
   forCase(w, M, [&]<class C>(C) {
     const FitView<C> f(par, w, M);
+    // Each chunk's sums, point after point.
     forEachChunk(static_cast<size_t>(w.NPAIR), [&](int c, ChunkRange r) {
       double* g = sums.data() + static_cast<size_t>(c) * size;
       for (size_t k = r.first; k < r.end; ++k) {
@@ -117,8 +118,8 @@ void pairGradient(const SSAPAR& par, SsaWork& w, int M) {
         const float pull = f.weight[k] * (f.s * f.image[k] - d) / d;
         for (int a = 0; a < f.x.M; ++a) {
           const float term = pull * (f.x.at(j, a) - f.x.at(i, a));
-          g[static_cast<size_t>(i) + a * n] += term;
-          g[static_cast<size_t>(j) + a * n] -= term;
+          g[static_cast<size_t>(i) * M + a] += term;
+          g[static_cast<size_t>(j) * M + a] -= term;
         }
       }
     });
@@ -126,7 +127,7 @@ void pairGradient(const SSAPAR& par, SsaWork& w, int M) {
   for (int a = 0; a < M; ++a) {
     for (size_t i = 0; i < n; ++i) {
       double total = 0.0;
-      for (int c = 0; c < kChunks; ++c) total += sums[c * size + a * n + i];
+      for (int c = 0; c < kChunks; ++c) total += sums[c * size + i * M + a];
       w.XDIR.at(static_cast<int>(i) + 1, a + 1) = static_cast<float>(total);
     }
   }
