@@ -8,6 +8,7 @@
 #include <limits>
 #include <new>
 
+#include "engine/korva/chunks.h"
 #include "engine/korva/messages.h"
 #include "engine/korva/pairs.h"
 #include "engine/korva/procedure.h"
@@ -36,42 +37,69 @@ float coefficientOf(const SSAPAR& par, uint32_t key) {
   return std::bit_cast<float>((bits & 0x80000000u) ? (bits & 0x7fffffffu) : ~bits);
 }
 
+// A missing pair's key: after every present one, so that the sort leaves the
+// missing pairs at the end, where they are cut off.
+constexpr uint64_t kMissingKey = uint64_t{0xffffffffu} << 32;
+
 struct Coefficients {
-  std::vector<uint64_t> keys;    // rank key and pair word of each present pair
+  std::vector<uint64_t> keys;    // rank key and pair word of each pair
   std::vector<float> columns;    // every pair's coefficient, NaN for a missing one
   std::vector<int32_t> present;  // each point's present coefficients
   std::vector<int32_t> cells;    // the missing ones, i and j after each other
   float lowest = 1.0E38f, highest = -1.0E38f;  // of the present ones
 };
 
-// The present pairs' keys and every pair's coefficient, column after column of
-// the chosen variables (the order that equal keys keep), and the missing cells
-// in the order of the pairs.
+// What a chunk of the columns finds besides the keys and coefficients.
+struct ColumnsRead {
+  std::vector<int32_t> present;
+  std::vector<std::pair<int32_t, int32_t>> missing;
+  float lowest = 1.0E38f, highest = -1.0E38f;
+};
+
+// Every pair's key and coefficient, column after column of the chosen
+// variables (the order that equal keys keep), and the missing cells in the
+// order of the pairs. Chunk c reads the columns that begin among its pairs.
 Coefficients readCoefficients(const EngineState& st) {
   const SSAPAR& par = st.SSAPAR;
   const int n = par.NV;
   std::vector<int> column(static_cast<size_t>(n) + 1);
   for (int i = 1; i <= n; ++i) column[static_cast<size_t>(i)] = par.namesColumn(i);
+  const size_t pairs = static_cast<size_t>(n) * static_cast<size_t>(n - 1) / 2;
   Coefficients c;
-  c.present.assign(static_cast<size_t>(n), 0);
-  c.keys.reserve(static_cast<size_t>(n) * static_cast<size_t>(n - 1) / 2);
-  c.columns.reserve(c.keys.capacity());
-  std::vector<std::pair<int32_t, int32_t>> missing;
-  for (int j = 2; j <= n; ++j) {
-    for (int i = 1; i < j; ++i) {
-      const float coef = st.MATINP.element(column[static_cast<size_t>(i)], column[static_cast<size_t>(j)]);
-      if (ISMISS(st.MATINP, coef)) {
-        missing.emplace_back(i, j);
-        c.columns.push_back(std::numeric_limits<float>::quiet_NaN());
-        continue;
+  c.keys.resize(pairs);
+  c.columns.resize(pairs);
+  ColumnsRead read[kChunks];
+  forEachChunk(pairs, [&](int chunk, ChunkRange r) {
+    ColumnsRead& mine = read[chunk];
+    mine.present.assign(static_cast<size_t>(n), 0);
+    for (int j = 2; j <= n; ++j) {
+      const size_t first = static_cast<size_t>(j - 1) * static_cast<size_t>(j - 2) / 2;
+      if (first < r.first || first >= r.end) continue;
+      for (int i = 1; i < j; ++i) {
+        const size_t k = first + static_cast<size_t>(i - 1);
+        const float coef = st.MATINP.element(column[static_cast<size_t>(i)], column[static_cast<size_t>(j)]);
+        if (ISMISS(st.MATINP, coef)) {
+          mine.missing.emplace_back(i, j);
+          c.columns[k] = std::numeric_limits<float>::quiet_NaN();
+          c.keys[k] = kMissingKey | pairWord(i, j);
+          continue;
+        }
+        c.columns[k] = coef;
+        c.keys[k] = uint64_t{rankKey(par, coef)} << 32 | pairWord(i, j);
+        mine.lowest = std::min(mine.lowest, coef);
+        mine.highest = std::max(mine.highest, coef);
+        ++mine.present[static_cast<size_t>(i - 1)];
+        ++mine.present[static_cast<size_t>(j - 1)];
       }
-      c.columns.push_back(coef);
-      c.lowest = std::min(c.lowest, coef);
-      c.highest = std::max(c.highest, coef);
-      c.keys.push_back(uint64_t{rankKey(par, coef)} << 32 | pairWord(i, j));
-      ++c.present[static_cast<size_t>(i - 1)];
-      ++c.present[static_cast<size_t>(j - 1)];
     }
+  });
+  c.present.assign(static_cast<size_t>(n), 0);
+  std::vector<std::pair<int32_t, int32_t>> missing;
+  for (const ColumnsRead& mine : read) {
+    for (size_t p = 0; p < mine.present.size(); ++p) c.present[p] += mine.present[p];
+    missing.insert(missing.end(), mine.missing.begin(), mine.missing.end());
+    c.lowest = std::min(c.lowest, mine.lowest);
+    c.highest = std::max(c.highest, mine.highest);
   }
   std::sort(missing.begin(), missing.end());
   for (const auto& [i, j] : missing) c.cells.insert(c.cells.end(), {i, j});
@@ -87,7 +115,8 @@ void storeInRankOrder(SSAPAR& par, const CommonScale& scale, std::vector<uint64_
     std::vector<uint64_t> spare(keys.size());
     sortPackedByKey(keys, spare, keys.size());
   }
-  const size_t m = keys.size();
+  size_t m = keys.size();
+  while (m > 0 && (keys[m - 1] & kMissingKey) == kMissingKey) --m;
   store.pairs.resize(m);
   store.image.resize(m);
   par.NTIECL = 0;
