@@ -2,6 +2,7 @@
 #include "preprocessor/trel_binary.h"
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <span>
 #include <thread>
@@ -34,12 +35,23 @@ void computeBlock(const Table& z, float p, int first, int last, int threads, flo
 bool writeBinaryDistances(std::ostream& matrix, const Table& z, float p, int threads) {
   const int n = z.observations();
   if (!format::writeBinaryHead(matrix, n, n)) return false;
-  std::vector<float> block(static_cast<size_t>(std::min(n, kBlockRows)) * n);
-  for (int first = 1; first <= n; first += kBlockRows) {
-    const int last = std::min(n, first + kBlockRows - 1);
-    computeBlock(z, p, first, last, std::max(1, threads), block.data());
-    const std::span<const float> rows(block.data(), static_cast<size_t>(last - first + 1) * n);
-    if (!format::writeBinaryRow(matrix, rows)) return false;
+  const auto size = static_cast<size_t>(std::min(n, kBlockRows)) * static_cast<size_t>(n);
+  std::vector<float> blocks[2] = {std::vector<float>(size), std::vector<float>(size)};
+  const auto compute = [&](int first, std::vector<float>& block) {
+    computeBlock(z, p, first, std::min(n, first + kBlockRows - 1), std::max(1, threads),
+                 block.data());
+  };
+  // Each block is written while the next one is computed.
+  compute(1, blocks[0]);
+  for (int first = 1, b = 0; first <= n; first += kBlockRows, b = 1 - b) {
+    const int next = first + kBlockRows;
+    std::thread ahead;
+    if (next <= n) ahead = std::thread(compute, next, std::ref(blocks[1 - b]));
+    const auto rows = static_cast<size_t>(std::min(n, next - 1) - first + 1);
+    const bool written = format::writeBinaryRow(
+        matrix, std::span<const float>(blocks[b].data(), rows * static_cast<size_t>(n)));
+    if (ahead.joinable()) ahead.join();
+    if (!written) return false;
   }
   return true;
 }

@@ -92,10 +92,7 @@ void fastGradient(const SSAPAR& par, SsaWork& w, int M) {
 
 // The five weighted sums of products of a row's J, H and E, each in double
 // precision over four interleaved partial sums.
-struct RowSums {
-  double JJ = 0.0, HJ = 0.0, HH = 0.0, JE = 0.0, HE = 0.0;
-};
-RowSums rowSums(const float* wt, const float* J, const float* H, const float* E, int m) {
+QuarticSums rowSums(const float* wt, const float* J, const float* H, const float* E, int m) {
   double jj[4] = {}, hj[4] = {}, hh[4] = {}, je[4] = {}, he[4] = {};
   const auto add = [&](int r, int t) {
     const float wj = wt[t] * J[t];
@@ -122,7 +119,7 @@ Quartic fastQuartic(const SSAPAR& par, const SsaWork& w, int M) {
   float* __restrict H = w.ROWS + n;
   float* __restrict E = w.ROWS + 2 * static_cast<size_t>(n);
   const float s = par.SCALFK;
-  RowSums sums;
+  QuarticSums sums;
   for (int i = 0; i < n - 1; ++i) {
     const Row row = rowOf(n, i);
     for (int a = 1; a <= M; ++a) {
@@ -150,19 +147,13 @@ Quartic fastQuartic(const SSAPAR& par, const SsaWork& w, int M) {
       H[t] = H[t] * half;
       E[t] = s * image[t] - d[t];
     }
-    const RowSums part = rowSums(wt, J, H, E, row.length);
-    sums.JJ += part.JJ;
-    sums.HJ += part.HJ;
-    sums.HH += part.HH;
-    sums.JE += part.JE;
-    sums.HE += part.HE;
+    sums += rowSums(wt, J, H, E, row.length);
   }
   return quarticFromSums(sums.JJ, sums.HJ, sums.HH, sums.JE, sums.HE);
 }
 
-// One pass: the loss L = sum of w (s d* - d)^2 follows from the three sums as
-// s^2 S* - 2 s P + S, which double precision holds to far more digits than K
-// shows.
+// One pass: the loss follows from three sums (alienationFromSums), which
+// double precision holds to far more digits than K shows.
 void fastAlienation(SSAPAR& par, const SsaWork& w) {
   const float* weight = w.PWGT.data();
   const float* dist = w.DIST.data();
@@ -180,17 +171,20 @@ void fastAlienation(SSAPAR& par, const SsaWork& w) {
   }
   for (; k < w.NPAIR; ++k) add(0, k);
   const auto total = [](const double* v) { return (v[0] + v[1]) + (v[2] + v[3]); };
-  const double P = total(p), S = total(sq), Sstar = total(sqs);
+  alienationFromSums(par, total(p), total(sq), total(sqs));
+}
+
+}  // namespace
+
+void alienationFromSums(SSAPAR& par, double P, double S, double SSTAR) {
   const double s = S / P;
-  const double Q = par.WEIGHT == 0 ? S : Sstar;
-  const double L = std::max(s * s * Sstar - 2.0 * s * P + S, 0.0);
+  const double Q = par.WEIGHT == 0 ? S : SSTAR;
+  const double L = std::max(s * s * SSTAR - 2.0 * s * P + S, 0.0);
   par.SCALFK = static_cast<float>(s);
   par.QNORM = static_cast<float>(Q);
   par.ALIEN = static_cast<float>(std::sqrt(L / (s * s * Q)));
 }
 
-}  // namespace
-
-const FitKernels kFastKernels{fastDistances, fastGradient, fastQuartic, fastAlienation};
+const FitKernels kFastKernels{fastDistances, fastGradient, fastQuartic, fastAlienation, RIMAGE};
 
 }  // namespace engine::korva

@@ -34,6 +34,14 @@ SymegOutcome SSAINI(const SSAPAR& par, SsaWork& w);
 // XCUR: SYMEG up to MATINP::MAXCOL points, Lanczos iteration beyond.
 SymegOutcome startConfiguration(const SSAPAR& par, SsaWork& w);
 void SSATRF(const SSAPAR& par, SsaWork& w);
+// The map b + a x of SSATRF for the present coefficients from LO to HI.
+struct CommonScale {
+  float a = 0.0f, b = 1.0f;
+  float operator()(float x) const { return b + a * x; }
+};
+CommonScale commonScale(const SSAPAR& par, float LO, float HI);
+// The locality weight of SSAWGT for a coefficient on the common scale.
+float localityWeight(const SSAPAR& par, float COEF);
 void SSADBC(SsaWork& w);
 void SSAWGT(const SSAPAR& par, SsaWork& w);
 
@@ -70,8 +78,20 @@ void SSAGRD(const SSAPAR& par, SsaWork& w, int M);
 struct Quartic {
   float q4 = 0, q3 = 0, q2 = 0, q1 = 0;
 };
-// The quartic's coefficients from the weighted sums of the products of J
-// (the change of a distance along the direction), H and e (the residual).
+// The weighted sums of the products of J (the change of a distance along the
+// direction), H and e (the residual) over pairs.
+struct QuarticSums {
+  double JJ = 0.0, HJ = 0.0, HH = 0.0, JE = 0.0, HE = 0.0;
+  QuarticSums& operator+=(const QuarticSums& o) {
+    JJ += o.JJ;
+    HJ += o.HJ;
+    HH += o.HH;
+    JE += o.JE;
+    HE += o.HE;
+    return *this;
+  }
+};
+// The quartic's coefficients from those sums.
 Quartic quarticFromSums(long double JJ, long double HJ, long double HH, long double JE,
                         long double HE);
 // The loss along XCUR - t XDIR as a quartic in t (without its constant).
@@ -92,9 +112,18 @@ struct FitKernels {
   void (*gradient)(const SSAPAR& par, SsaWork& w, int M);
   Quartic (*quartic)(const SSAPAR& par, const SsaWork& w, int M);
   void (*alienation)(SSAPAR& par, const SsaWork& w);
+  void (*rankImages)(const SSAPAR& par, SsaWork& w);
 };
 extern const FitKernels kClassicKernels;
 extern const FitKernels kFastKernels;
+// The fast arithmetic for the layout of W: on its pairs when it has them.
+const FitKernels& fastKernelsFor(const SsaWork& w);
+// The arithmetic of a classic fit: the classic routines up to
+// MATINP::MAXCOL points, the fast ones beyond.
+const FitKernels& kernelsFor(const SsaWork& w);
+// SCALFK, QNORM and ALIEN from the weighted sums P of d d*, S of d^2 and
+// SSTAR of d*^2: the loss s^2 S* - 2 s P + S with s = S / P.
+void alienationFromSums(SSAPAR& par, double P, double S, double SSTAR);
 
 // SSASTP with the given arithmetic.
 bool takeStep(const SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels);

@@ -94,8 +94,8 @@ bool tridiagonalEigen(Vector& d, Vector& e, Vector& z, int n) {
 // The Krylov basis and the tridiagonal projection of the matrix on it.
 class Krylov {
  public:
-  Krylov(MatView<const float> A, int capacity)
-      : A_(A), n_(A.rows()), basis_(static_cast<size_t>(capacity + 1) * A.rows()) {
+  Krylov(const SymmetricProduct& product, int n, int capacity)
+      : product_(product), n_(n), basis_(static_cast<size_t>(capacity + 1) * n) {
     SplitMix64 random(kStartSeed);
     startVector(random);
   }
@@ -109,7 +109,7 @@ class Krylov {
   void step() {
     const int j = steps_;
     double* w = &basis_[static_cast<size_t>(j + 1) * n_];
-    multiply(A_, vector(j), w);
+    product_(vector(j), w);
     alpha_.push_back(dot(vector(j), w, n_));
     orthogonalise(w, j + 1);
     double b = std::sqrt(dot(w, w, n_));
@@ -150,7 +150,7 @@ class Krylov {
     for (int i = 0; i < n_; ++i) q[i] /= norm;
   }
 
-  MatView<const float> A_;
+  const SymmetricProduct& product_;
   int n_;
   Vector basis_;
   Vector alpha_, beta_;
@@ -214,17 +214,22 @@ void ritzVector(const Krylov& k, const RitzPairs& r, int c, MatView<float> Z, in
 
 LanczosStatus leadingEigenvectors(MatView<const float> A, int NUM, MatView<float> Z,
                                   Span1<float> D) {
-  const int n = A.rows();
+  return leadingEigenvectors([A](const double* x, double* y) { multiply(A, x, y); }, NUM, Z, D);
+}
+
+LanczosStatus leadingEigenvectors(const SymmetricProduct& PRODUCT, int NUM, MatView<float> Z,
+                                  Span1<float> D) {
+  const int n = Z.rows();
   const int most = std::min(n, kMaxSteps);
-  Krylov krylov(A, most);
+  Krylov krylov(PRODUCT, n, most);
   RitzPairs pairs;
-  // The Ritz pairs are looked at after a number of steps that grows by a
-  // quarter each time, which keeps their cost below that of the products.
-  for (int next = std::min(most, NUM + 20);;) {
+  // The Ritz pairs are looked at after a number of steps that grows by an
+  // eighth each time, which keeps their cost below that of the products.
+  for (int next = std::min(most, NUM + 8);;) {
     while (krylov.size() < next) krylov.step();
     pairs = ritzPairs(krylov, NUM);
     if (pairs.converged || next == most) break;
-    next = std::min(most, next + std::max(10, next / 4));
+    next = std::min(most, next + std::max(4, next / 8));
   }
   for (int a = 1; a <= NUM; ++a) {
     const int c = pairs.leading[static_cast<size_t>(a - 1)];

@@ -2,6 +2,8 @@
 // the procedure when its points outnumber what the classic solver is for.
 #pragma once
 
+#include <functional>
+
 #include "engine/globals/views.h"
 
 namespace engine::korva {
@@ -15,6 +17,13 @@ enum class LanczosStatus { Converged, NotConverged };
 // precision: each step costs one product with A, about N^2. NotConverged
 // leaves the best approximations found in Z and D.
 LanczosStatus leadingEigenvectors(MatView<const float> A, int NUM, MatView<float> Z,
+                                  Span1<float> D);
+
+// Y := A X for a symmetric N x N matrix A that is known only by its products
+// (X and Y hold N values each).
+using SymmetricProduct = std::function<void(const double* X, double* Y)>;
+// The same for the matrix of order N (the rows of Z) that PRODUCT applies.
+LanczosStatus leadingEigenvectors(const SymmetricProduct& PRODUCT, int NUM, MatView<float> Z,
                                   Span1<float> D);
 
 }  // namespace engine::korva

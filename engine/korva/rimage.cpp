@@ -74,7 +74,8 @@ void RIMAGE(const SSAPAR& par, SsaWork& w) {
   float* image = w.RIMG.data();
   if (w.WEIGHTED) {
     float* sorted = w.PSCR.data();
-    sortPositiveValues(w.NPAIR, w.DIST.data(), sorted, *w.SORT);
+    sortPositiveValues(static_cast<size_t>(w.NPAIR), w.DIST.data(), sorted,
+                       w.SORT->values.data());
     for (int k = 0; k < w.NPAIR; ++k) image[k] = sorted[wholeOf(rank[k]) - 1];
     return;
   }
@@ -111,6 +112,8 @@ void ALIENC(SSAPAR& par, const SsaWork& w) {
 }
 
 void storeFit(SsaWork& w) {
+  // The fit on pairs has no square matrix, and its runs write no distances.
+  if (!w.PAIRS.empty()) return;
   int k = 0;
   for (int i = 1; i < w.NV; ++i) {
     for (int j = i + 1; j <= w.NV; ++j) {

@@ -57,7 +57,8 @@ SortScratch::SortScratch(int N)
       spare(packed.size()),
       position(packed.size()),
       next(packed.size()),
-      count(std::max<size_t>(packed.size() / 2 + 1, 3 * 2048)) {}
+      count(std::max<size_t>(packed.size() / 2 + 1, 3 * 2048)),
+      values(packed.size()) {}
 
 namespace {
 
@@ -173,42 +174,13 @@ void sortPackedByKey(size_t N, SortScratch& scratch) {
   radixSortByKey(scratch.packed, scratch.spare, N, scratch.count);
 }
 
+
 void sortByKeyStable(int N, Span1<const float> KEY, Span1<int32_t> PERM, Span1<const float> WGT,
                      SortScratch& scratch) {
   packKeys(N, KEY, WGT, scratch);
   radixSortByKey(scratch.packed, scratch.spare, static_cast<size_t>(N), scratch.count);
   for (int p = 1; p <= N; ++p)
     PERM(p) = static_cast<int32_t>(elementOf(scratch.packed[static_cast<size_t>(p - 1)]) + 1);
-}
-
-void sortPositiveValues(int N, const float* IN, float* OUT, SortScratch& scratch) {
-  // The bits of a positive float ascend with its value; they are sorted as
-  // unsigned numbers in the scratch's integer arrays (a type that may stand
-  // for their own), three passes of 11 bits whose counts are taken at once.
-  if (N < 1) return;
-  auto* from = reinterpret_cast<uint32_t*>(scratch.position.data());
-  auto* to = reinterpret_cast<uint32_t*>(scratch.next.data());
-  const auto n = static_cast<size_t>(N);
-  int32_t* count[3] = {scratch.count.data(), scratch.count.data() + 2048,
-                       scratch.count.data() + 4096};
-  std::fill_n(scratch.count.begin(), 3 * 2048, 0);
-  for (size_t k = 0; k < n; ++k) {
-    from[k] = std::bit_cast<uint32_t>(IN[k]);
-    for (int pass = 0; pass < 3; ++pass) ++count[pass][(from[k] >> (11 * pass)) & 2047u];
-  }
-  for (int pass = 0; pass < 3; ++pass) {
-    // A pass whose bits are alike in every value would leave the order as it is.
-    if (count[pass][(from[0] >> (11 * pass)) & 2047u] == N) continue;
-    int32_t sum = 0;
-    for (size_t b = 0; b < 2048; ++b) {
-      const int32_t c = count[pass][b];
-      count[pass][b] = sum;
-      sum += c;
-    }
-    for (size_t k = 0; k < n; ++k) to[count[pass][(from[k] >> (11 * pass)) & 2047u]++] = from[k];
-    std::swap(from, to);
-  }
-  for (size_t k = 0; k < n; ++k) OUT[k] = std::bit_cast<float>(from[k]);
 }
 
 void sortByKey(int N, Span1<const float> KEY, Span1<int32_t> PERM, Span1<const float> WGT,

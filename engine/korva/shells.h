@@ -26,6 +26,7 @@ struct SortScratch {
   std::vector<uint64_t> packed, spare;
   std::vector<int32_t> position, next, count;
   std::vector<std::pair<size_t, size_t>> ties;  // runs of equal keys in the sorted order
+  std::vector<float> values;                     // a second buffer of sortPositiveValues
 };
 
 // Sorts scratch.packed[0..N) by the key in the upper 32 bits of each entry,
@@ -41,8 +42,12 @@ void sortByKey(int N, Span1<const float> KEY, Span1<int32_t> PERM, Span1<const f
 void sortByKeyStable(int N, Span1<const float> KEY, Span1<int32_t> PERM, Span1<const float> WGT,
                      SortScratch& scratch);
 // OUT[0..N) := the positive values IN[0..N) in ascending order (a sort of
-// the values alone, for callers that need no permutation).
-void sortPositiveValues(int N, const float* IN, float* OUT, SortScratch& scratch);
+// the values alone, for callers that need no permutation); SPARE holds N
+// values between the passes. Neither may be IN.
+void sortPositiveValues(size_t N, const float* IN, float* OUT, float* SPARE);
+// Sorts PACKED[0..N) by the key in the upper 32 bits of each entry, equal
+// keys keeping their order, with SPARE as room for N entries.
+void sortPackedByKey(std::vector<uint64_t>& PACKED, std::vector<uint64_t>& SPARE, size_t N);
 // SHELLS with INIT 1 and no weights in O(N log N): PERM(1..N) is sorted from
 // its given order.
 void sortFromOrder(int N, Span1<const float> KEY, Span1<int32_t> PERM, SortScratch& scratch);

@@ -121,8 +121,12 @@ void reportEigen(EngineState& st, const SymegOutcome& outcome) {
 }
 
 void SSARUN(EngineState& st, SsaWork& w) {
+  reportEigen(st, SSAINI(st.SSAPAR, w));
+  fitDimensionalities(st, w);
+}
+
+void fitDimensionalities(EngineState& st, SsaWork& w) {
   SSAPAR& par = st.SSAPAR;
-  reportEigen(st, SSAINI(par, w));
   if (w.PROGRESS) w.PROGRESS->started();
   for (int a = 1; a <= par.MAXDIM; ++a) {
     for (int i = 1; i <= w.NV; ++i) w.XINI.at(i, a) = w.XCUR.at(i, a);

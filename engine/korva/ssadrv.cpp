@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/korva/messages.h"
+#include "engine/korva/pairs.h"
 #include "engine/korva/procedure.h"
 #include "engine/korva/section.h"
 #include "engine/util/listing.h"
@@ -20,6 +21,7 @@ void SSADRV(EngineState& st) {
   SSASEC(st);
   if (!st.RUNCTL.executing()) return;
   const SSAPAR& par = st.SSAPAR;
+  if (korva::fitsOnPairs(par)) return korva::SSAMAIPairs(st);
   MATINP& m = st.MATINP;
   if (par.lifted()) {
     // Room for the largest work area the procedure can need (every pair in

@@ -32,6 +32,23 @@ float weightedDelta(const SsaWork& w, int J, int K) {
 
 }  // namespace
 
+CommonScale commonScale(const SSAPAR& par, float LO, float HI) {
+  const float range = HI - LO;
+  CommonScale scale;
+  if (range >= 1.0E-12f) {
+    // Similarities: the largest becomes 1 and the smallest 2; dissimilarities
+    // the other way round.
+    scale.a = par.PROXIM == 1 ? -1.0f / range : 1.0f / range;
+    scale.b = 1.0f - scale.a * (par.PROXIM == 1 ? HI : LO);
+  }
+  return scale;
+}
+
+float localityWeight(const SSAPAR& par, float COEF) {
+  const float numerator = par.WEIGHT < 0 ? 2.0f : 1.0f;
+  return integerPower(numerator / COEF, par.WEIGHT);
+}
+
 void SSATRF(const SSAPAR& par, SsaWork& w) {
   float lo = 1.0E38f;
   float hi = -1.0E38f;
@@ -40,17 +57,9 @@ void SSATRF(const SSAPAR& par, SsaWork& w) {
     lo = std::min(lo, w.PCOEF(k));
     hi = std::max(hi, w.PCOEF(k));
   }
-  const float range = hi - lo;
-  float a = 0.0f;
-  float b = 1.0f;
-  if (range >= 1.0E-12f) {
-    // Similarities: the largest becomes 1 and the smallest 2; dissimilarities
-    // the other way round.
-    a = par.PROXIM == 1 ? -1.0f / range : 1.0f / range;
-    b = 1.0f - a * (par.PROXIM == 1 ? hi : lo);
-  }
+  const CommonScale scale = commonScale(par, lo, hi);
   for (int k = 1; k <= w.NPAIR; ++k) {
-    if (w.PWGT(k) != 0.0f) w.PCOEF(k) = b + a * w.PCOEF(k);
+    if (w.PWGT(k) != 0.0f) w.PCOEF(k) = scale(w.PCOEF(k));
   }
 }
 
@@ -83,9 +92,8 @@ void SSADBC(SsaWork& w) {
 }
 
 void SSAWGT(const SSAPAR& par, SsaWork& w) {
-  const float numerator = par.WEIGHT < 0 ? 2.0f : 1.0f;
   for (int k = 1; k <= w.NPAIR; ++k) {
-    if (w.PWGT(k) != 0.0f) w.PWGT(k) = integerPower(numerator / w.PCOEF(k), par.WEIGHT);
+    if (w.PWGT(k) != 0.0f) w.PWGT(k) = localityWeight(par, w.PCOEF(k));
   }
 }
 

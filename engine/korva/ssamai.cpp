@@ -86,18 +86,6 @@ void parameterListing(EngineState& st) {
   }
 }
 
-// True when the upper half has present coefficients and all of them are 0.
-bool allZero(const EngineState& st, const SsaWork& w) {
-  float largest = -1.0f;
-  for (int j = 2; j <= w.NV; ++j) {
-    for (int i = 1; i < j; ++i) {
-      const float x = w.SQMAT.at(i, j);
-      if (!ISMISS(st.MATINP, x)) largest = std::max(largest, std::fabs(x));
-    }
-  }
-  return largest == 0.0f;
-}
-
 // Room for WORDS words of work behind AFREE; AREA is that part of the matrix
 // area, taken again because a lifted limit grows it.
 bool spaceFor(EngineState& st, int64_t words, std::span<float>& AREA) {
@@ -109,28 +97,38 @@ bool spaceFor(EngineState& st, int64_t words, std::span<float>& AREA) {
 
 }  // namespace
 
-void SSAMAI(EngineState& st) {
-  SSAPAR& par = st.SSAPAR;
-  std::span<float> AREA;
+void listParameters(EngineState& st) {
   SSABAN(st);
   parameterListing(st);
-  WorkLayout layout = layoutWork(par.NV, par.MAXDIM, 0);
-  par.NPAIR = static_cast<int32_t>(layout.NPAIR);
-  if (!spaceFor(st, layout.I6, AREA)) return;
+}
+
+void listOptions(EngineState& st) {
+  const SSAPAR& par = st.SSAPAR;
   writeResults(st, par.TYING < 0.0f ? kNoTiesFmt : kTiesFmt,
                par.TYING < 0.0f ? Fields() : Fields().r(par.TYING));
   writeResults(st, kLocalityFmt, Fields().i(par.WEIGHT));
   if (par.NFACETS > 0) facetTable(st);
+}
+
+void reportZeroMatrix(EngineState& st) {
+  errorAt(st, kZeroMatrixFmt, Fields(), 4, st.SYMTAB.IPOS);
+}
+
+void SSAMAI(EngineState& st) {
+  SSAPAR& par = st.SSAPAR;
+  std::span<float> AREA;
+  listParameters(st);
+  WorkLayout layout = layoutWork(par.NV, par.MAXDIM, 0);
+  par.NPAIR = static_cast<int32_t>(layout.NPAIR);
+  if (!spaceFor(st, layout.I6, AREA)) return;
+  listOptions(st);
   // Taken once for the whole run of the procedure.
   FitStorage storage(par.NV, static_cast<int>(layout.MD3));
   SsaWork w = bindPreparation(AREA, layout, par.NV);
   bindSorts(w, storage);
   std::memmove(w.SQMAT.data(), AREA.data(), sizeof(float) * static_cast<size_t>(par.NV) * par.NV);
   par.LBLWID = LBLWID(st);
-  if (allZero(st, w)) {
-    errorAt(st, kZeroMatrixFmt, Fields(), 4, st.SYMTAB.IPOS);
-    return;
-  }
+  if (allZero(st, [&](int i, int j) { return w.SQMAT.at(i, j); })) return reportZeroMatrix(st);
   SSAPRP(st, w);
   FitProgress progress(par.PRGFIL, (par.MAXDIM - par.MINDIM + 1) * (1 + par.NRAND),
                        par.CONVRG == 1);

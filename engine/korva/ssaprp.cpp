@@ -28,26 +28,21 @@ constexpr std::string_view kTieClassesFmt = "(/,' Number of tied Classes ',17('.
 // A count that four columns cannot hold takes eight instead of asterisks.
 constexpr std::string_view kManyTieClassesFmt = "(/,' Number of tied Classes ',17('.'),I8)";
 
-// Reports every variable whose coefficients with all the others are missing
-// and ends the run when there is one.
-void checkPresentCoefficients(EngineState& st, const SsaWork& w) {
-  const SSAPAR& par = st.SSAPAR;
-  bool reported = false;
-  for (int j = 1; j <= w.NV; ++j) {
-    float present = 0.0f;
-    for (int k = 1; k <= w.NV; ++k) {
-      if (k != j) present += w.PWGT(pairNumber(w.NV, std::min(j, k), std::max(j, k)));
+// The number of present coefficients of each variable with the others.
+std::vector<int32_t> presentCounts(const SsaWork& w) {
+  std::vector<int32_t> present(static_cast<size_t>(w.NV), 0);
+  int k = 0;
+  for (int i = 1; i < w.NV; ++i) {
+    for (int j = i + 1; j <= w.NV; ++j) {
+      if (w.PWGT(++k) == 0.0f) continue;
+      ++present[static_cast<size_t>(i - 1)];
+      ++present[static_cast<size_t>(j - 1)];
     }
-    if (present != 0.0f) continue;
-    LSTWR(st, kAllMissingFmt, Fields().a(st.MATINP.MCNAME(par.namesColumn(j))));
-    ERRCNT(st, 4);
-    reported = true;
   }
-  if (reported) abortForMissingCoefficients(st);
+  return present;
 }
 
-void listMissingCells(EngineState& st, const SsaWork& w) {
-  SSAPAR& par = st.SSAPAR;
+std::vector<int32_t> missingCells(EngineState& st, const SsaWork& w) {
   std::vector<int32_t> cells;
   for (int k = 1; k <= w.NPAIR; ++k) {
     if (w.PWGT(k) != 0.0f) continue;
@@ -56,13 +51,35 @@ void listMissingCells(EngineState& st, const SsaWork& w) {
     cells.push_back(i);
     cells.push_back(j);
   }
-  par.NMISS = static_cast<int32_t>(cells.size() / 2);
-  if (par.NMISS == 0) return;
-  writeResults(st, kMissingCountFmt, Fields().i(par.NMISS));
-  writeResults(st, w.NV > 999 ? kWideMissingListFmt : kMissingListFmt, Fields().ints(cells));
+  return cells;
 }
 
 }  // namespace
+
+void checkPresentCoefficients(EngineState& st, const std::vector<int32_t>& PRESENT) {
+  const SSAPAR& par = st.SSAPAR;
+  bool reported = false;
+  for (int j = 1; j <= par.NV; ++j) {
+    if (PRESENT[static_cast<size_t>(j - 1)] != 0) continue;
+    LSTWR(st, kAllMissingFmt, Fields().a(st.MATINP.MCNAME(par.namesColumn(j))));
+    ERRCNT(st, 4);
+    reported = true;
+  }
+  if (reported) abortForMissingCoefficients(st);
+}
+
+void listMissingCells(EngineState& st, const std::vector<int32_t>& CELLS) {
+  SSAPAR& par = st.SSAPAR;
+  par.NMISS = static_cast<int32_t>(CELLS.size() / 2);
+  if (par.NMISS == 0) return;
+  writeResults(st, kMissingCountFmt, Fields().i(par.NMISS));
+  writeResults(st, par.NV > 999 ? kWideMissingListFmt : kMissingListFmt, Fields().ints(CELLS));
+}
+
+void listTieClasses(EngineState& st) {
+  const SSAPAR& par = st.SSAPAR;
+  writeResults(st, par.NTIECL > 9999 ? kManyTieClassesFmt : kTieClassesFmt, Fields().i(par.NTIECL));
+}
 
 void abortForMissingCoefficients(EngineState& st) {
   LSTWR(st, kAbortedFmt);
@@ -90,13 +107,13 @@ void SSAPRP(EngineState& st, SsaWork& w) {
     for (int j = i + 1; j <= w.NV; ++j) w.PCOEF(pairNumber(w.NV, i, j)) = w.SQMAT.at(i, j);
   }
   for (int k = 1; k <= w.NPAIR; ++k) w.PWGT(k) = ISMISS(st.MATINP, w.PCOEF(k)) ? 0.0f : 1.0f;
-  checkPresentCoefficients(st, w);
-  listMissingCells(st, w);
+  checkPresentCoefficients(st, presentCounts(w));
+  listMissingCells(st, missingCells(st, w));
   par.NTIECL = 0;
   par.LTIE = 0;
   if (par.TYING < 0.0f) return;
   SSATIE(par, w);
-  writeResults(st, par.NTIECL > 9999 ? kManyTieClassesFmt : kTieClassesFmt, Fields().i(par.NTIECL));
+  listTieClasses(st);
 }
 
 namespace {

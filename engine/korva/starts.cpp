@@ -1,12 +1,19 @@
 // The search for a better map: the fit of one dimensionality from the
 // eigenvector start and from random configurations, each on to convergence
 // when asked, keeping the best.
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
+#include "engine/korva/chunks.h"
 #include "engine/korva/fit.h"
 #include "engine/korva/progress.h"
 #include "engine/korva/random.h"
+#include "engine/korva/start_work.h"
 
 namespace engine::korva {
 
@@ -14,15 +21,24 @@ namespace {
 
 // The ranks of the pairs of the tie classes, which a fit reorders: every
 // start begins from those of the dimensionality's beginning, and the kept
-// fit brings back its own.
+// fit brings back its own. On pairs in the order of their ranks, those are
+// the order of the pairs themselves.
 class TieRanks {
  public:
   explicit TieRanks(const SSAPAR& par) : classes_(par.NTIECL) {}
   void save(const SsaWork& w, std::vector<int32_t>& ranks) const {
     ranks.clear();
+    if (classes_ > 0 && !w.PAIRS.empty()) {
+      ranks.assign(w.PAIRS.begin(), w.PAIRS.end());
+      return;
+    }
     forEachMember(w, [&](int k) { ranks.push_back(wholeOf(w.PCOEF(k))); });
   }
   void restore(SsaWork& w, const std::vector<int32_t>& ranks) const {
+    if (classes_ > 0 && !w.PAIRS.empty()) {
+      std::copy(ranks.begin(), ranks.end(), w.PAIRS.begin());
+      return;
+    }
     size_t next = 0;
     forEachMember(w, [&](int k) { w.PCOEF(k) = wholeWord(ranks[next++]); });
   }
@@ -63,13 +79,13 @@ void keep(const SSAPAR& par, const SsaWork& w, int M, int start, const TieRanks&
 // as its own fit left them. The distances are those of the classic arithmetic
 // where it applies: a map of the classic fit then comes back to the last bit.
 void bringBack(SSAPAR& par, SsaWork& w, int M, const TieRanks& ties, const KeptFit& kept) {
-  const FitKernels& kernels = w.NV <= MATINP::MAXCOL ? kClassicKernels : kFastKernels;
+  const FitKernels& kernels = kernelsFor(w);
   const MatView<const float> X(kept.X.data(), w.NV, M);
   copyColumns(X, w.XCUR, w.NV, M);
   copyColumns(X, w.XNEW, w.NV, M);
   ties.restore(w, kept.ranks);
   kernels.distances(w, w.XCUR, M);
-  RIMAGE(par, w);
+  kernels.rankImages(par, w);
   kernels.alienation(par, w);
   par.NRI = kept.NRI;
   par.NIT = kept.NIT;
@@ -103,8 +119,9 @@ bool fitOneStart(SSAPAR& par, SsaWork& w, int M, int start, const TieRanks& ties
   // The eigenvector start is fitted with the classic arithmetic first, as it
   // is without these sentences.
   const bool classic = start == 1 && w.NV <= MATINP::MAXCOL;
-  if (!fitFrom(par, w, M, classic ? kClassicKernels : kFastKernels)) return false;
-  return par.CONVRG == 0 || continueToConvergence(par, w, M, start, ties, kFastKernels, scratch);
+  if (!fitFrom(par, w, M, classic ? kClassicKernels : fastKernelsFor(w))) return false;
+  return par.CONVRG == 0 ||
+         continueToConvergence(par, w, M, start, ties, fastKernelsFor(w), scratch);
 }
 
 }  // namespace
@@ -131,12 +148,16 @@ void randomStart(int32_t SEED, int M, int START, MatView<float> XCUR, int NV) {
   }
 }
 
-bool fitBestOfStarts(SSAPAR& par, SsaWork& w, int M) {
-  const TieRanks ties(par);
-  std::vector<int32_t> startRanks;
-  ties.save(w, startRanks);
-  KeptFit best, scratch;
-  for (int start = 1; start <= 1 + par.NRAND; ++start) {
+namespace {
+
+// The starts FIRST, FIRST + STEP, ... up to LAST fitted on W: the best of them (the least K,
+// the earliest start of equal ones) in BEST; DONE is called after each.
+template <class Done>
+void fitStarts(SSAPAR& par, SsaWork& w, int M, const TieRanks& ties,
+               const std::vector<int32_t>& startRanks, int first, int step, int last,
+               KeptFit& best, const Done& done) {
+  KeptFit scratch;
+  for (int start = first; start <= last; start += step) {
     ties.restore(w, startRanks);
     if (start == 1) {
       copyColumns(w.XINI, w.XCUR, w.NV, M);
@@ -146,13 +167,63 @@ bool fitBestOfStarts(SSAPAR& par, SsaWork& w, int M) {
     // A start whose line search finds no root is left out; an earlier start
     // keeps its place when a later one only equals it.
     const bool fitted = fitOneStart(par, w, M, start, ties, scratch);
-    if (w.PROGRESS) w.PROGRESS->fitDone();
+    done();
     if (!fitted) continue;
     if (best.start == 0 || par.ALIEN < best.K) keep(par, w, M, start, ties, best);
   }
-  if (best.start == 0) return false;
-  bringBack(par, w, M, ties, best);
-  par.BEST = best.start;
+}
+
+// The starts shared by THREADS threads in turn, each on its own copy of the arrays that a fit
+// changes (the first on W itself). A start's fit depends on nothing but the start, so the best
+// of each thread's bests is the one a single thread finds; the fits are reported as they end.
+void fitStartsOnThreads(const SSAPAR& par, SsaWork& w, int M, const TieRanks& ties,
+                        const std::vector<int32_t>& startRanks, int threads,
+                        std::vector<KeptFit>& best) {
+  std::vector<std::unique_ptr<StartWork>> copies;
+  for (int t = 1; t < threads; ++t) copies.push_back(std::make_unique<StartWork>(w));
+  FitProgress* progress = std::exchange(w.PROGRESS, nullptr);
+  std::mutex reporting;
+  const auto done = [&] {
+    const std::lock_guard<std::mutex> lock(reporting);
+    if (progress) progress->fitDone();
+  };
+  const auto share = [&](int t) {
+    const OnThisThreadOnly alone;
+    SSAPAR own = par;
+    SsaWork& work = t == 0 ? w : copies[static_cast<size_t>(t - 1)]->work();
+    fitStarts(own, work, M, ties, startRanks, 1 + t, threads, 1 + par.NRAND,
+              best[static_cast<size_t>(t)], done);
+  };
+  std::vector<std::thread> others;
+  for (int t = 1; t < threads; ++t) others.emplace_back(share, t);
+  share(0);
+  for (std::thread& other : others) other.join();
+  w.PROGRESS = progress;
+}
+
+}  // namespace
+
+bool fitBestOfStarts(SSAPAR& par, SsaWork& w, int M) {
+  const TieRanks ties(par);
+  std::vector<int32_t> startRanks;
+  ties.save(w, startRanks);
+  const int threads = std::min(pairThreads(), 1 + par.NRAND);
+  std::vector<KeptFit> best(static_cast<size_t>(threads));
+  if (threads == 1) {
+    fitStarts(par, w, M, ties, startRanks, 1, 1, 1 + par.NRAND, best[0], [&] {
+      if (w.PROGRESS) w.PROGRESS->fitDone();
+    });
+  } else {
+    fitStartsOnThreads(par, w, M, ties, startRanks, threads, best);
+  }
+  const KeptFit* chosen = nullptr;
+  for (const KeptFit& b : best) {
+    if (b.start != 0 && (!chosen || b.K < chosen->K || (b.K == chosen->K && b.start < chosen->start)))
+      chosen = &b;
+  }
+  if (!chosen) return false;
+  bringBack(par, w, M, ties, *chosen);
+  par.BEST = chosen->start;
   storeFit(w);
   return true;
 }

@@ -5,11 +5,20 @@
 #include <cmath>
 
 #include "engine/korva/fit.h"
+#include "engine/korva/pairs.h"
 #include "engine/korva/progress.h"
 
 namespace engine::korva {
 
-const FitKernels kClassicKernels{DISTAN, SSAGRD, SSAQRT, ALIENC};
+const FitKernels kClassicKernels{DISTAN, SSAGRD, SSAQRT, ALIENC, RIMAGE};
+
+const FitKernels& fastKernelsFor(const SsaWork& w) {
+  return w.PAIRS.empty() ? kFastKernels : kPairKernels;
+}
+
+const FitKernels& kernelsFor(const SsaWork& w) {
+  return w.NV <= MATINP::MAXCOL ? kClassicKernels : fastKernelsFor(w);
+}
 
 void copyColumns(MatView<const float> from, MatView<float> to, int rows, int M) {
   for (int a = 1; a <= M; ++a) {
@@ -136,7 +145,7 @@ void fitStart(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels) {
   par.NIT = 0;
   copyColumns(w.XCUR, w.XNEW, w.NV, M);
   kernels.distances(w, w.XCUR, M);
-  RIMAGE(par, w);
+  kernels.rankImages(par, w);
   par.NRI = 1;
   kernels.alienation(par, w);
 }
@@ -147,7 +156,7 @@ bool fitCycle(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels, int ste
     par.NIT = par.NIT + 1;
     copyColumns(w.XNEW, w.XCUR, w.NV, M);
   }
-  RIMAGE(par, w);
+  kernels.rankImages(par, w);
   par.NRI = par.NRI + 1;
   kernels.alienation(par, w);
   if (w.PROGRESS) w.PROGRESS->cycle(par.NRI);
@@ -168,7 +177,7 @@ bool fitFrom(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels) {
 
 bool fitDimensionality(SSAPAR& par, SsaWork& w, int M) {
   copyColumns(w.XINI, w.XCUR, w.NV, M);
-  const bool fitted = fitFrom(par, w, M, w.NV <= MATINP::MAXCOL ? kClassicKernels : kFastKernels);
+  const bool fitted = fitFrom(par, w, M, kernelsFor(w));
   storeFit(w);
   if (w.PROGRESS) w.PROGRESS->fitDone();
   return fitted;

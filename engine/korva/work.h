@@ -37,6 +37,13 @@ struct SsaWork {
   // in pair order, where the loops over the pairs read them one after the
   // other, and go to the triangles of SQMAT when the fit ends (storeFit).
   Span1<float> DIST, RIMG;
+  // In the fit on pairs (pairs.h): the pairs in the order of their ranks,
+  // where DIST, RIMG and PWGT (empty: every weight 1) follow them, and the
+  // sorts' second buffer. Empty otherwise.
+  std::span<uint32_t> PAIRS;
+  std::span<float> SPARE;
+  // The first place of each tie class among them.
+  std::span<const uint32_t> CLASSES;
   // No pair has the weight 0 (set with the weights, by SSAINI).
   bool WEIGHTED = false;
   // The gradient's sums for each point and axis, in extended precision

@@ -104,14 +104,25 @@ void readBinaryMatrix(EngineState& st, const SectionFile& file) {
     errorAt(st, kMatrixFormatFmt, Fields(), 3, 0);
     return;
   }
-  std::vector<float> row(static_cast<size_t>(cols));
+  // The rows go into the columns of the matrix area a block of rows at a
+  // time, so that the writes to each column are runs rather than single words
+  // a whole column apart.
+  constexpr int kBlock = 64;
+  std::vector<float> block(static_cast<size_t>(kBlock) * static_cast<size_t>(cols));
   const MatView<float> matrix(m.area().data(), m.MNROW, m.MNVAR);
-  for (int i = 1; i <= m.MNROW; ++i) {
-    if (i > rows || format::readBinaryRow(in, row) != format::BinaryRead::Ok) {
-      tooManyRows(st);
-      return;
+  for (int first = 1; first <= m.MNROW; first += kBlock) {
+    const int count = std::min(kBlock, m.MNROW - first + 1);
+    for (int r = 0; r < count; ++r) {
+      const std::span<float> row(block.data() + static_cast<size_t>(r) * cols, static_cast<size_t>(cols));
+      if (first + r > rows || format::readBinaryRow(in, row) != format::BinaryRead::Ok) {
+        tooManyRows(st);
+        return;
+      }
     }
-    for (int j = 1; j <= m.MNVAR; ++j) matrix.at(i, j) = row[static_cast<size_t>(j - 1)];
+    for (int j = 1; j <= m.MNVAR; ++j) {
+      for (int r = 0; r < count; ++r)
+        matrix.at(first + r, j) = block[static_cast<size_t>(r) * cols + static_cast<size_t>(j - 1)];
+    }
   }
 }
 

@@ -259,11 +259,17 @@ float oddValue(int i, int j) {
 // FORMAT = 'BINARY' reads the binary matrix to the last bit; a file that is not one, has fewer
 // columns than the section names or ends before its rows is reported as a text file would be.
 TEST(MatrinpBinary, ReadsTheBinaryMatrixExactlyAndReportsBadFiles) {
+  // 130 rows are read in blocks of rows, the last one short.
+  for (int n : {4, 130}) {
+    const std::string lift = n > 100 ? " MAXVARS = " + std::to_string(n) + " ;" : "";
+    const std::string nvars = "$MATRINP" + lift + " NVARS = " + std::to_string(n) +
+                              " ; FILE = 'm' ; FORMAT = 'BINARY' ;\n$END\n";
+    EngineRun run = EngineRun::running(nvars, {{"m", binaryMatrix(n, n, oddValue)}});
+    EXPECT_EQ(run.messageText(), "");
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) ASSERT_EQ(run.matrix(i, j), oddValue(i, j)) << i << ", " << j;
+  }
   const std::string script = "$MATRINP NVARS = 4 ; FILE = 'm' ; FORMAT = 'BINARY' ;\n$END\n";
-  EngineRun run = EngineRun::running(script, {{"m", binaryMatrix(4, 4, oddValue)}});
-  EXPECT_EQ(run.messageText(), "");
-  for (int i = 1; i <= 4; ++i)
-    for (int j = 1; j <= 4; ++j) EXPECT_EQ(run.matrix(i, j), oddValue(i, j)) << i << ", " << j;
 
   const std::string formatError =
       " **Error** in data matrix or in input matrix Format\n"

@@ -1,0 +1,269 @@
+// The fit's arithmetic on the rank-ordered pairs: distances, gradient,
+// quartic and coefficient of alienation in chunks of pairs (float values,
+// double-precision sums combined chunk after chunk), and the rank images as
+// the sorted distances after each tie class has been put in the order of its
+// distances.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/korva/chunks.h"
+#include "engine/korva/pairs.h"
+#include "engine/korva/shells.h"
+
+namespace engine::korva {
+
+namespace {
+
+// The loops are made for each case of whether weights are kept and of the
+// common numbers of axes, so that the compiler unrolls the loops over the
+// axes and leaves out the weights of 1.
+template <bool Weighted, int Axes>
+struct Case {
+  static constexpr bool weighted = Weighted;
+  static constexpr int axes = Axes;  // 0: any number, M
+};
+
+// Calls body(Case<...>{}) for the weights and the number of axes M of W.
+template <class Body>
+void forCase(const SsaWork& w, int M, const Body& body) {
+  const bool weighted = w.PWGT.size() > 0;
+  if (M == 2) return weighted ? body(Case<true, 2>{}) : body(Case<false, 2>{});
+  return weighted ? body(Case<true, 0>{}) : body(Case<false, 0>{});
+}
+
+// The weight of place k: 1 where no weights are kept.
+template <bool Weighted>
+struct Weights {
+  explicit Weights(const SsaWork& w) : at(w.PWGT.data()) {}
+  float operator[](size_t k) const {
+    if constexpr (Weighted) return at[k];
+    return 1.0f;
+  }
+  const float* at;
+};
+
+// Point i's coordinates (from 0) on the axes of X, NV apart; for a fixed
+// number of axes copied point after point, so that a pair's two points take
+// two reads of the memory instead of two for each axis.
+template <int Fixed>
+struct Coordinates {
+  Coordinates(MatView<const float> X, int M) : n(static_cast<size_t>(X.rows())), M(Fixed ? Fixed : M) {
+    if constexpr (Fixed == 0) {
+      x = &X.at(1, 1);
+    } else {
+      points.resize(n * Fixed);
+      for (size_t i = 0; i < n; ++i) {
+        for (int a = 0; a < Fixed; ++a) points[i * Fixed + a] = X.at(static_cast<int>(i) + 1, a + 1);
+      }
+      x = points.data();
+    }
+  }
+  float at(int i, int a) const {
+    if constexpr (Fixed == 0) return x[static_cast<size_t>(i) + a * n];
+    return x[static_cast<size_t>(i) * Fixed + a];
+  }
+  std::vector<float> points;
+  const float* x;
+  size_t n;
+  int M;
+};
+
+// What the loops of the gradient and the quartic read.
+template <class C>
+struct FitView {
+  FitView(const SSAPAR& par, const SsaWork& w, int M)
+      : x(w.XCUR, M),
+        weight(w),
+        s(par.SCALFK),
+        pairs(w.PAIRS.data()),
+        dist(w.DIST.data()),
+        image(w.RIMG.data()) {}
+  Coordinates<C::axes> x;
+  Weights<C::weighted> weight;
+  float s;
+  const uint32_t* pairs;
+  const float *dist, *image;
+};
+
+void pairDistances(SsaWork& w, MatView<const float> X, int M) {
+  forCase(w, M, [&]<class C>(C) {
+    const Coordinates<C::axes> x(X, M);
+    const uint32_t* pairs = w.PAIRS.data();
+    float* dist = w.DIST.data();
+    forEachChunk(static_cast<size_t>(w.NPAIR), [&](int, ChunkRange r) {
+      for (size_t k = r.first; k < r.end; ++k) {
+        const int i = firstPoint(pairs[k]), j = secondPoint(pairs[k]);
+        float sum = 0.0f;
+        for (int a = 0; a < x.M; ++a) {
+          const float diff = x.at(i, a) - x.at(j, a);
+          sum += diff * diff;
+        }
+        dist[k] = std::max(std::sqrt(sum), kFloor);
+      }
+    });
+  });
+}
+
+void pairGradient(const SSAPAR& par, SsaWork& w, int M) {
+  const size_t n = static_cast<size_t>(w.NV), size = n * static_cast<size_t>(M);
+  std::vector<double> sums(kChunks * size, 0.0);
+  forCase(w, M, [&]<class C>(C) {
+    const FitView<C> f(par, w, M);
+    // Each chunk's sums, point after point.
+    forEachChunk(static_cast<size_t>(w.NPAIR), [&](int c, ChunkRange r) {
+      double* g = sums.data() + static_cast<size_t>(c) * size;
+      for (size_t k = r.first; k < r.end; ++k) {
+        const int i = firstPoint(f.pairs[k]), j = secondPoint(f.pairs[k]);
+        const float d = f.dist[k];
+        const float pull = f.weight[k] * (f.s * f.image[k] - d) / d;
+        for (int a = 0; a < f.x.M; ++a) {
+          const float term = pull * (f.x.at(j, a) - f.x.at(i, a));
+          g[static_cast<size_t>(i) * M + a] += term;
+          g[static_cast<size_t>(j) * M + a] -= term;
+        }
+      }
+    });
+  });
+  for (int a = 0; a < M; ++a) {
+    for (size_t i = 0; i < n; ++i) {
+      double total = 0.0;
+      for (int c = 0; c < kChunks; ++c) total += sums[c * size + i * M + a];
+      w.XDIR.at(static_cast<int>(i) + 1, a + 1) = static_cast<float>(total);
+    }
+  }
+}
+
+Quartic pairQuartic(const SSAPAR& par, const SsaWork& w, int M) {
+  QuarticSums sums[kChunks];
+  forCase(w, M, [&]<class C>(C) {
+    const FitView<C> f(par, w, M);
+    const Coordinates<C::axes> g(w.XDIR, M);
+    forEachChunk(static_cast<size_t>(w.NPAIR), [&](int c, ChunkRange r) {
+      const auto add = [&](QuarticSums& q, size_t k) {
+        const int i = firstPoint(f.pairs[k]), j = secondPoint(f.pairs[k]);
+        float T = 0.0f, U = 0.0f;
+        for (int a = 0; a < f.x.M; ++a) {
+          const float dg = g.at(i, a) - g.at(j, a);
+          T += dg * dg;
+          U += dg * (f.x.at(i, a) - f.x.at(j, a));
+        }
+        const float d = f.dist[k];
+        const float half = 0.5f / d;
+        const float J = T * half, H = U * half, E = f.s * f.image[k] - d;
+        const float wj = f.weight[k] * J, wh = f.weight[k] * H;
+        q.JJ += wj * J;
+        q.HJ += wh * J;
+        q.HH += wh * H;
+        q.JE += wj * E;
+        q.HE += wh * E;
+      };
+      // Two sets of sums, for the even and the odd places, so that each sum
+      // waits for the one before it only every other pair.
+      QuarticSums even, odd;
+      size_t k = r.first;
+      for (; k + 1 < r.end; k += 2) {
+        add(even, k);
+        add(odd, k + 1);
+      }
+      if (k < r.end) add(even, k);
+      sums[c] = even;
+      sums[c] += odd;
+    });
+  });
+  QuarticSums t;
+  for (const QuarticSums& q : sums) t += q;
+  return quarticFromSums(t.JJ, t.HJ, t.HH, t.JE, t.HE);
+}
+
+void pairAlienation(SSAPAR& par, const SsaWork& w) {
+  double P[kChunks], S[kChunks], Sstar[kChunks];
+  forCase(w, 0, [&]<class C>(C) {
+    const Weights<C::weighted> weight(w);
+    forEachChunk(static_cast<size_t>(w.NPAIR), [&](int c, ChunkRange r) {
+      double p = 0.0, sq = 0.0, sqs = 0.0;
+      for (size_t k = r.first; k < r.end; ++k) {
+        const double wt = weight[k], d = w.DIST.data()[k], image = w.RIMG.data()[k];
+        p += wt * d * image;
+        sq += wt * d * d;
+        sqs += wt * image * image;
+      }
+      P[c] = p, S[c] = sq, Sstar[c] = sqs;
+    });
+  });
+  double p = 0.0, sq = 0.0, sqs = 0.0;
+  for (int c = 0; c < kChunks; ++c) p += P[c], sq += S[c], sqs += Sstar[c];
+  alienationFromSums(par, p, sq, sqs);
+}
+
+// Puts the places of the tie class [first, end) in the order of their
+// distances, equal ones keeping their order; the places keep their marks.
+// Classes are mostly of two or a few pairs, which an insertion sort serves;
+// large ones (few distinct coefficients) take a merge sort.
+void orderClass(SsaWork& w, size_t first, size_t end) {
+  uint32_t* pairs = w.PAIRS.data();
+  float* dist = w.DIST.data();
+  if (end - first > 32) {
+    std::vector<std::pair<float, uint32_t>> run;
+    for (size_t k = first; k < end; ++k) run.emplace_back(dist[k], pairs[k] & ~kTiedWithBefore);
+    std::stable_sort(run.begin(), run.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t k = first; k < end; ++k) {
+      dist[k] = run[k - first].first;
+      pairs[k] = (pairs[k] & kTiedWithBefore) | run[k - first].second;
+    }
+    return;
+  }
+  for (size_t k = first + 1; k < end; ++k) {
+    const float d = dist[k];
+    const uint32_t pair = pairs[k] & ~kTiedWithBefore;
+    size_t at = k;
+    for (; at > first && d < dist[at - 1]; --at) {
+      dist[at] = dist[at - 1];
+      pairs[at] = (pairs[at] & kTiedWithBefore) | (pairs[at - 1] & ~kTiedWithBefore);
+    }
+    dist[at] = d;
+    pairs[at] = (pairs[at] & kTiedWithBefore) | pair;
+  }
+}
+
+// A class of two pairs, the commonest by far, without a branch to mispredict.
+void orderTwo(uint32_t* pairs, float* dist, size_t first) {
+  const float a = dist[first], b = dist[first + 1];
+  const uint32_t p = pairs[first], q = pairs[first + 1];
+  const bool swap = b < a;
+  dist[first] = swap ? b : a;
+  dist[first + 1] = swap ? a : b;
+  pairs[first] = swap ? q & ~kTiedWithBefore : p;
+  pairs[first + 1] = swap ? p | kTiedWithBefore : q;
+}
+
+// The classes shared out among the chunks by their first places.
+void orderTieClasses(SsaWork& w) {
+  const auto n = static_cast<size_t>(w.NPAIR);
+  uint32_t* pairs = w.PAIRS.data();
+  float* dist = w.DIST.data();
+  forEachChunk(w.CLASSES.size(), [&](int, ChunkRange r) {
+    for (size_t c = r.first; c < r.end; ++c) {
+      const size_t first = w.CLASSES[c];
+      size_t end = first + 2;
+      while (end < n && (pairs[end] & kTiedWithBefore)) ++end;
+      if (end - first == 2) {
+        orderTwo(pairs, dist, first);
+      } else {
+        orderClass(w, first, end);
+      }
+    }
+  });
+}
+
+void pairRankImages(const SSAPAR& par, SsaWork& w) {
+  if (par.NTIECL > 0) orderTieClasses(w);
+  sortPositiveValues(static_cast<size_t>(w.NPAIR), w.DIST.data(), w.RIMG.data(), w.SPARE.data());
+}
+
+}  // namespace
+
+const FitKernels kPairKernels{pairDistances, pairGradient, pairQuartic, pairAlienation,
+                              pairRankImages};
+
+}  // namespace engine::korva

@@ -1,0 +1,93 @@
+// The start of the fit on pairs: the leading eigenvectors of the
+// double-centred matrix of the coefficients on their common scale, applied
+// column by column of the coefficients' upper triangle without being made;
+// and the locality weights.
+#include <algorithm>
+#include <numeric>
+
+#include "engine/korva/chunks.h"
+#include "engine/korva/lanczos.h"
+#include "engine/korva/pairs.h"
+
+namespace engine::korva {
+
+namespace {
+
+// The first pair (from 0) of column j (from 0) of the upper triangle: the
+// pairs (i, j), i < j, column after column.
+size_t columnStart(size_t j) {
+  return j * (j - 1) / 2;
+}
+
+// y := D x for the symmetric matrix D with the upper triangle COLUMNS (0 on
+// the diagonal). Chunk c takes the columns that begin among its pairs.
+void triangleProduct(const std::vector<float>& columns, size_t n, const double* x, double* y) {
+  std::vector<double> sums(kChunks * n, 0.0);
+  forEachChunk(columns.size(), [&](int c, ChunkRange r) {
+    double* part = sums.data() + static_cast<size_t>(c) * n;
+    for (size_t j = 1; j < n; ++j) {
+      const size_t first = columnStart(j);
+      if (first < r.first || first >= r.end) continue;
+      const float* coef = columns.data() + first;
+      const double xj = x[j];
+      double along = 0.0;
+      for (size_t i = 0; i < j; ++i) {
+        part[i] += coef[i] * xj;
+        along += coef[i] * x[i];
+      }
+      part[j] += along;
+    }
+  });
+  for (size_t i = 0; i < n; ++i) {
+    double total = 0.0;
+    for (int c = 0; c < kChunks; ++c) total += sums[c * n + i];
+    y[i] = total;
+  }
+}
+
+// The double-centred matrix B(j, k) = (r_j + r_k) / n - D(j, k) - 2 S / n^2,
+// with r the row sums of D and S the sum over the pairs, as its products.
+class DoubleCentred {
+ public:
+  DoubleCentred(const std::vector<float>& columns, size_t n)
+      : columns_(columns), n_(n), rows_(n), ones_(n, 1.0) {
+    triangleProduct(columns_, n_, ones_.data(), rows_.data());
+    total_ = std::accumulate(rows_.begin(), rows_.end(), 0.0) / 2.0;
+  }
+  void operator()(const double* x, double* y) const {
+    triangleProduct(columns_, n_, x, y);
+    const double n = static_cast<double>(n_);
+    const double sum = std::accumulate(x, x + n_, 0.0);
+    double rowsDotX = 0.0;
+    for (size_t i = 0; i < n_; ++i) rowsDotX += rows_[i] * x[i];
+    const double centre = 2.0 * total_ / (n * n);
+    for (size_t i = 0; i < n_; ++i) y[i] = rows_[i] / n * sum + rowsDotX / n - y[i] - centre * sum;
+  }
+
+ private:
+  const std::vector<float>& columns_;
+  size_t n_;
+  std::vector<double> rows_, ones_;
+  double total_ = 0.0;
+};
+
+}  // namespace
+
+SymegOutcome startFromColumns(const SSAPAR& par, const std::vector<float>& COLUMNS,
+                              MatView<float> XCUR, Span1<float> VALUES) {
+  int num = par.MAXDIM;
+  const SymegOutcome outcome = symegParameters(par.NV, par.NV, 1, num);
+  if (outcome.message != SymegMessage::None) return outcome;
+  const DoubleCentred B(COLUMNS, static_cast<size_t>(par.NV));
+  leadingEigenvectors([&B](const double* x, double* y) { B(x, y); }, num, XCUR, VALUES);
+  return outcome;
+}
+
+void weighPairs(const SSAPAR& par, SsaWork& w) {
+  if (par.WEIGHT != 0) {
+    for (int k = 0; k < w.NPAIR; ++k) w.PWGT.data()[k] = localityWeight(par, w.RIMG.data()[k]);
+  }
+  w.WEIGHTED = true;
+}
+
+}  // namespace engine::korva
