@@ -71,8 +71,7 @@ Archive OpenArchive(const QByteArray& bytes, int flags) {
 
 struct PartStat {
   QByteArray name;
-  zip_uint64_t bytes = 0;     // unpacked
-  zip_uint64_t declared = 0;  // the largest size the directory gives
+  zip_uint64_t bytes = 0;  // unpacked
 };
 
 QList<PartStat> Directory(zip_t* archive, qint64 maxUnpackedBytes) {
@@ -86,7 +85,7 @@ QList<PartStat> Directory(zip_t* archive, qint64 maxUnpackedBytes) {
     if (declared > zip_uint64_t(maxUnpackedBytes) - total)
       throw PackageFault(PackageFault::Kind::TooLarge, "the parts are too large");
     total += declared;
-    stats.append({QByteArray(stat.name), stat.size, declared});
+    stats.append({QByteArray(stat.name), stat.size});
   }
   return stats;
 }
