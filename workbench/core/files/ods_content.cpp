@@ -77,13 +77,13 @@ struct Row {
   qsizetype start = -1;  // where the row's rewritten start tag is in the output; -1: unchanged
   qsizetype tagLength = 0;
   QString sourceTag;
-  qint64 valuedCells = 0;
+  qint64 cellsBefore = 0;  // the cells with values in the output before the row
 };
 
 class ContentRewriter {
  public:
-  ContentRewriter(const QByteArray& content, qint64 maxCells, qint64 maxBytes)
-      : editor_(content, "content.xml"), budget_(maxCells + 1), maxChars_(maxBytes) {}
+  ContentRewriter(const QByteArray& content, qint64 maxCells, qint64 maxAddedChars)
+      : editor_(content, "content.xml"), maxCells_(maxCells), maxAddedChars_(maxAddedChars) {}
 
   QByteArray Run() {
     while (editor_.Next()) {
@@ -134,8 +134,8 @@ class ContentRewriter {
 
   QString StartCell(const QXmlStreamReader& reader) {
     QXmlStreamAttributes attributes = reader.attributes();
-    if (!rows_.isEmpty() && attributes.hasAttribute(kOffice, QStringLiteral("value-type")))
-      rows_.last().valuedCells += Count(attributes, QStringLiteral("number-columns-repeated"));
+    if (attributes.hasAttribute(kOffice, QStringLiteral("value-type")))
+      AddCells(1, Count(attributes, QStringLiteral("number-columns-repeated")));
     const bool covered = reader.name() == u"covered-table-cell";
     if (!ReadableCell(attributes) && !covered) return {};
     QString name = reader.qualifiedName().toString();
@@ -149,6 +149,7 @@ class ContentRewriter {
 
   QString StartRow(const QXmlStreamReader& reader) {
     Row row;
+    row.cellsBefore = cells_;
     row.repeat = Count(reader.attributes(), QStringLiteral("number-rows-repeated"));
     if (row.repeat > 1) {
       row.sourceTag = editor_.TagText();
@@ -173,11 +174,19 @@ class ContentRewriter {
       EndRow(rows_.takeLast());
   }
 
+  // Counts times cells more with values; raises TooManyCells when they pass the limit.
+  void AddCells(qint64 times, qint64 cells) {
+    if (cells > 0 && times > (maxCells_ - cells_) / cells)
+      throw PackageFault(PackageFault::Kind::TooManyCells,
+                         "the cells with values pass the limit of the cells");
+    cells_ += times * cells;
+  }
+
   void EndRow(const Row& row) {
-    budget_ -= row.valuedCells;
     if (row.start < 0) return;
     QString& out = editor_.Output();
-    if (row.valuedCells == 0) {
+    const qint64 rowCells = cells_ - row.cellsBefore;  // rows within it written out included
+    if (rowCells == 0) {
       // Nothing to repeat: the row stays as it was written.
       if (row.sourceTag.endsWith(u"/>")) {
         out.truncate(row.start);
@@ -187,17 +196,24 @@ class ContentRewriter {
       }
       return;
     }
+    // Counted before anything is written out, so that a row repeated beyond the limits is
+    // refused while the output is still as small as the content.
+    const qint64 copies = row.repeat - 1;
+    AddCells(copies, rowCells);
     const QString text = out.mid(row.start);
-    for (qint64 i = 1; i < row.repeat && budget_ > 0; ++i, budget_ -= row.valuedCells) {
-      if (out.size() + text.size() > maxChars_)
-        throw PackageFault(PackageFault::Kind::TooLarge, "the repeated rows are too large");
-      out += text;
-    }
+    if (copies > (maxAddedChars_ - addedChars_) / text.size())
+      throw PackageFault(PackageFault::Kind::RepeatsTooLarge,
+                         "the repeated rows written out pass their size limit");
+    addedChars_ += copies * text.size();
+    out.reserve(out.size() + copies * text.size());
+    for (qint64 i = 0; i < copies; ++i) out += text;
   }
 
   XmlTagEditor editor_;
-  qint64 budget_;
-  qint64 maxChars_;
+  const qint64 maxCells_;
+  const qint64 maxAddedChars_;
+  qint64 cells_ = 0;  // the cells with values in the output, each repeated column counted
+  qint64 addedChars_ = 0;
   QList<Row> rows_;
   QList<Open> open_;
   int dropped_ = 0;  // the depth within a row left out
@@ -205,8 +221,8 @@ class ContentRewriter {
 
 }  // namespace
 
-QByteArray ReadableOdsContent(const QByteArray& content, qint64 maxCells, qint64 maxBytes) {
-  return ContentRewriter(content, maxCells, maxBytes).Run();
+QByteArray ReadableOdsContent(const QByteArray& content, qint64 maxCells, qint64 maxAddedChars) {
+  return ContentRewriter(content, maxCells, maxAddedChars).Run();
 }
 
 }  // namespace brixview::core

@@ -11,9 +11,10 @@ namespace brixview::core {
 
 // The content with each cell's cached value as a plain value (truth values as 1 and 0, times
 // as fractions of a day), formulas left out, covered cells as ordinary cells, rows outside the
-// sheets left out, and repeated rows that hold values written out, up to a little beyond
-// maxCells cells (more is refused by the import anyway). Raises PackageFault: Damaged for content
-// that is not well-formed XML, TooLarge when the rows written out would pass maxBytes characters.
-QByteArray ReadableOdsContent(const QByteArray& content, qint64 maxCells, qint64 maxBytes);
+// sheets left out, and repeated rows that hold values written out. Raises PackageFault: Damaged
+// for content that is not well-formed XML; TooManyCells as soon as the cells with values, their
+// repeats (of rows and of columns) counted, pass maxCells, before a row is written out;
+// RepeatsTooLarge when the rows written out would add more than maxAddedChars characters.
+QByteArray ReadableOdsContent(const QByteArray& content, qint64 maxCells, qint64 maxAddedChars);
 
 }  // namespace brixview::core

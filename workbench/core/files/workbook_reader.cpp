@@ -35,6 +35,10 @@ struct WorkbookFault {
   QString why;
 };
 
+WorkbookFault TooManyCells() {
+  return {QStringLiteral("the workbook holds more than %1 cells").arg(kMaxWorkbookCells)};
+}
+
 QString Text(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -109,8 +113,7 @@ class SheetCells {
   const QString& Name() const { return name_; }
   void Set(row_t row, col_t col, QString text) {
     if (row < 0 || col < 0) return;
-    if (++cellCount_ > kMaxWorkbookCells)
-      throw WorkbookFault{QStringLiteral("the workbook holds more than %1 cells").arg(kMaxWorkbookCells)};
+    if (++cellCount_ > kMaxWorkbookCells) throw TooManyCells();
     cells_[Key(row, col)] = std::move(text);
   }
   QString Get(row_t row, col_t col) const {
@@ -357,6 +360,12 @@ WorkbookFault FaultOfPackage(const PackageFault& fault, TableFileKind kind) {
     case PackageFault::Kind::TooLarge:
       return {QStringLiteral("the workbook unpacks to more than %1")
                   .arg(ByteCount(kMaxWorkbookUnpackedBytes))};
+    case PackageFault::Kind::TooManyCells:
+      return TooManyCells();
+    case PackageFault::Kind::RepeatsTooLarge:
+      return {QStringLiteral("the rows that the workbook repeats, written out, take more than "
+                             "%1 characters")
+                  .arg(kMaxWorkbookRepeatedChars)};
     case PackageFault::Kind::Damaged:
       break;
   }
@@ -379,7 +388,7 @@ QByteArray ReadablePackage(const QByteArray& bytes, TableFileKind kind, Factory&
     } else {
       for (ZipPart& part : parts)
         if (part.name == "content.xml")
-          part.data = ReadableOdsContent(part.data, kMaxWorkbookCells, kMaxWorkbookUnpackedBytes);
+          part.data = ReadableOdsContent(part.data, kMaxWorkbookCells, kMaxWorkbookRepeatedChars);
     }
     return StoredZip(parts);
   } catch (const PackageFault& fault) {

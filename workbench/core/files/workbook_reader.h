@@ -18,6 +18,10 @@ inline constexpr qint64 kMaxWorkbookFileBytes = qint64{64} << 20;
 inline constexpr qint64 kMaxWorkbookCells = qint64{4} << 20;
 // The most bytes that a workbook's parts may unpack to, as its directory declares them.
 inline constexpr qint64 kMaxWorkbookUnpackedBytes = qint64{512} << 20;
+// The most characters that writing out the rows of an .ods sheet repeated with values (read
+// only once by the filter library) may add to its content: a small file repeating rows
+// millions of times is refused before it takes much memory.
+inline constexpr qint64 kMaxWorkbookRepeatedChars = qint64{32} << 20;
 
 // A sheet that holds cells, as a table from cell A1 to its last cell. Numbers are written at
 // full precision, dates and times as their serial numbers (days since the workbook's origin),

@@ -2,6 +2,9 @@
 // values with their text moved into a table of its own; each part rewritten tag by tag.
 #include "workbench/core/files/xlsx_package.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
+
 #include "workbench/core/files/xml_tag_editor.h"
 
 namespace brixview::core {
@@ -55,14 +58,50 @@ QByteArray RelativeTargets(const ZipPart& rels) {
   return editor.Result();
 }
 
+// The day that the workbook counts dates from: 1 January 1904 when its properties say so
+// ("date1904"), 30 December 1899 otherwise.
+qint64 OriginDay(const QList<ZipPart>& parts) {
+  for (const ZipPart& part : parts) {
+    if (!part.name.endsWith("workbook.xml")) continue;
+    QXmlStreamReader reader(part.data);
+    while (!reader.atEnd()) {
+      if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != u"workbookPr")
+        continue;
+      const QStringView date1904 = reader.attributes().value(QLatin1String("date1904"));
+      if (date1904 == u"1" || date1904 == u"true") return QDate(1904, 1, 1).toJulianDay();
+      break;
+    }
+  }
+  return QDate(1899, 12, 30).toJulianDay();
+}
+
+// An ISO 8601 date, date and time or time of day ("2024-03-01T12:00:00", "2024-03-01",
+// "12:00:00") as its serial number: days since the origin, the time as a fraction of a day, as
+// the workbook shows it (an offset from UTC, which the sheet does not show, is passed over; no
+// time zone of this computer plays a part). Empty when the text is none of these.
+QString DateSerial(const QString& text, qint64 originDay) {
+  static const QRegularExpression offset(QStringLiteral(R"((Z|[+-]\d\d(:?\d\d)?)$)"));
+  const QString trimmed = text.trimmed();
+  const qsizetype t = trimmed.indexOf(u'T');
+  const QDate date = QDate::fromString(t < 0 ? trimmed : trimmed.left(t), Qt::ISODate);
+  const QString timeText = t < 0 ? trimmed : trimmed.mid(t + 1);
+  const QTime time = t < 0 && date.isValid()
+                         ? QTime(0, 0)
+                         : QTime::fromString(QString(timeText).remove(offset), Qt::ISODateWithMs);
+  if (!time.isValid() || (t >= 0 && !date.isValid())) return {};
+  const qint64 days = date.isValid() ? date.toJulianDay() - originDay : 0;
+  return QString::number(double(days) + time.msecsSinceStartOfDay() / 86400000.0, 'g', 17);
+}
+
 // A sheet whose cells hold only their values: formulas give way to their stored results (the
-// filter library drops a stored truth value), and cells of text kept in the cell (inline strings
-// and formulas' text results) become cells of shared strings numbered from kCellStringBase +
-// strings.size(), their text appended to strings.
+// filter library drops a stored truth value); cells of dates written as text (which the library
+// drops) become numbers, their serial numbers from originDay; and cells of text kept in the cell
+// (inline strings, formulas' text results and dates that are none) become cells of shared
+// strings numbered from kCellStringBase + strings.size(), their text appended to strings.
 class SheetValues {
  public:
-  SheetValues(const ZipPart& sheet, QStringList& strings)
-      : editor_(sheet.data, sheet.name), strings_(strings) {}
+  SheetValues(const ZipPart& sheet, qint64 originDay, QStringList& strings)
+      : editor_(sheet.data, sheet.name), originDay_(originDay), strings_(strings) {}
 
   QByteArray Run() {
     while (editor_.Next()) {
@@ -88,15 +127,18 @@ class SheetValues {
     if (reader.name() != u"c") return;
     path_ = QStringList{QStringLiteral("c")};
     const QStringView type = reader.attributes().value(QLatin1String("t"));
-    textElement_ = type == u"inlineStr" ? QStringLiteral("t")
-                   : type == u"str"     ? QStringLiteral("v")
-                                        : QString();
+    date_ = type == u"d";
+    textElement_ = type == u"inlineStr"      ? QStringLiteral("t")
+                   : type == u"str" || date_ ? QStringLiteral("v")
+                                             : QString();
     if (textElement_.isEmpty()) return;
     QXmlStreamAttributes attributes;
     for (const QXmlStreamAttribute& attribute : reader.attributes())
       if (attribute.qualifiedName() != u"t") attributes.append(attribute);
+    numberTag_ = editor_.StartTag(reader.qualifiedName(), attributes);
     attributes.append(QStringLiteral("t"), QStringLiteral("s"));
-    editor_.ReplaceTag(editor_.StartTag(reader.qualifiedName(), attributes));
+    stringTag_ = editor_.StartTag(reader.qualifiedName(), attributes);
+    tagStart_ = editor_.ReplaceTag(stringTag_);
     cellName_ = reader.qualifiedName().toString();
     text_.clear();
   }
@@ -106,12 +148,18 @@ class SheetValues {
     if (IsFormula()) editor_.ReplaceTag({}, true);
     path_.removeLast();
     if (!path_.isEmpty() || textElement_.isEmpty()) return;
-    // The cell's children give way to the number of the moved string.
+    // The cell's children give way to its date's serial number or the number of the moved string.
+    QString number = date_ ? DateSerial(text_, originDay_) : QString();
+    if (number.isEmpty()) {
+      number = QString::number(kCellStringBase + strings_.size());
+      strings_.append(text_);
+    } else {
+      editor_.Output().replace(tagStart_, stringTag_.size(), numberTag_);
+    }
     const QString value = cellName_.left(cellName_.size() - 1) + u'v';
-    editor_.ReplaceTag(u'<' + value + u'>' + QString::number(kCellStringBase + strings_.size()) +
-                           XmlTagEditor::EndTag(value) + XmlTagEditor::EndTag(cellName_),
+    editor_.ReplaceTag(u'<' + value + u'>' + number + XmlTagEditor::EndTag(value) +
+                           XmlTagEditor::EndTag(cellName_),
                        true);
-    strings_.append(text_);
   }
 
   // A formula of a cell whose value stays where it is.
@@ -120,10 +168,15 @@ class SheetValues {
   }
 
   XmlTagEditor editor_;
+  const qint64 originDay_;
   QStringList& strings_;
   QString cellName_;
-  QStringList path_;     // the local names of the open elements from a cell down
-  QString textElement_;  // where a cell whose text moves keeps it ("t", "v"); empty otherwise
+  QString numberTag_;  // the cell's start tag as a number's and as a moved string's
+  QString stringTag_;
+  qsizetype tagStart_ = 0;  // where the start tag is in the output
+  bool date_ = false;       // the cell holds a date written as text
+  QStringList path_;        // the local names of the open elements from a cell down
+  QString textElement_;     // where a cell whose text moves keeps it ("t", "v"); empty otherwise
   QString text_;
 };
 
@@ -131,11 +184,12 @@ class SheetValues {
 
 QStringList PrepareXlsxParts(QList<ZipPart>& parts) {
   QStringList strings;
+  const qint64 originDay = OriginDay(parts);
   for (ZipPart& part : parts) {
     if (part.name.endsWith(".rels"))
       part.data = RelativeTargets(part);
     else if (part.name.endsWith(".xml") && part.data.contains("sheetData"))
-      part.data = SheetValues(part, strings).Run();
+      part.data = SheetValues(part, originDay, strings).Run();
   }
   return strings;
 }

@@ -1,8 +1,10 @@
 // The parts of an .xlsx package prepared for the spreadsheet filter library: relationships that
 // name their parts by absolute paths ("/xl/..."), as several writers do, are made relative (the
 // library finds only relative ones); formulas give way to their stored results (the library drops
-// a stored truth value); and text kept in the cells themselves (inline strings, whose text the
-// library passes over, and formulas' text results) is moved into a table of strings of its own.
+// a stored truth value); dates written as ISO 8601 text (which the library drops) become their
+// serial numbers; and text kept in the cells themselves (inline strings, whose text the library
+// passes over, formulas' text results, dates that are none) is moved into a table of strings of
+// its own.
 #pragma once
 
 #include <QList>

@@ -22,6 +22,8 @@ class PackageFault : public std::runtime_error {
     NoDirectory,  // no list of parts: not a zip archive, or cut short
     TooLarge,     // the parts would unpack to more than allowed
     Damaged,      // the list and the parts disagree, or a part cannot be unpacked or read
+    TooManyCells,     // a part's cells (their repeats counted) pass the cell limit
+    RepeatsTooLarge,  // the rows that a part repeats, written out, pass their size limit
   };
   PackageFault(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
   Kind kind() const { return kind_; }

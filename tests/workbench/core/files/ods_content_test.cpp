@@ -39,15 +39,12 @@ TEST(OdsContent, CellsAndRowsRewritten) {
        R"(o:value-type="float"></t:table-cell></t:table-row>)"},
       {"repeated rows without values kept", empty + R"(<t:table-row t:number-rows-repeated="3"/>)",
        empty + R"(<t:table-row t:number-rows-repeated="3"/>)"},
+      // The cell limit is 3: the three rows reach it.
       {"a repeated row with a value",
-       R"(<t:table-row t:number-rows-repeated="2"><t:table-cell o:value-type="float" o:value="5"/></t:table-row>)",
+       R"(<t:table-row t:number-rows-repeated="3"><t:table-cell o:value-type="float" o:value="5"/></t:table-row>)",
+       R"(<t:table-row><t:table-cell o:value-type="float" o:value="5"/></t:table-row>)"
        R"(<t:table-row><t:table-cell o:value-type="float" o:value="5"/></t:table-row>)"
        R"(<t:table-row><t:table-cell o:value-type="float" o:value="5"/></t:table-row>)"},
-      // The cell limit is 3: written out up to one cell beyond it, which the import refuses.
-      {"rows repeated beyond the cell limit",
-       R"(<t:table-row t:number-rows-repeated="1000000"><t:table-cell o:value-type="float" o:value="5" t:number-columns-repeated="2"/></t:table-row>)",
-       R"(<t:table-row><t:table-cell o:value-type="float" o:value="5" t:number-columns-repeated="2"/></t:table-row>)"
-       R"(<t:table-row><t:table-cell o:value-type="float" o:value="5" t:number-columns-repeated="2"/></t:table-row>)"},
       {"rows outside the sheets", "<t:table-row/>", "<t:table-row/>",
        R"(<t:table-header-rows><t:table-row><t:table-cell o:value-type="float" o:value="1"/>)"
        R"(</t:table-row><t:table-row/></t:table-header-rows>)",
@@ -66,19 +63,32 @@ TEST(OdsContent, ContentThatCannotBeRewrittenIsRefused) {
     QByteArray content;
     PackageFault::Kind kind;
     const char* message;
+    qint64 maxCells = 1 << 20;
   };
+  const QByteArray cell = R"(<t:table-cell o:value-type="float" o:value="5"/>)";
+  const QByteArray twice = "<t:table-row t:number-rows-repeated=\"2\">" + cell + "</t:table-row>";
+  const char* tooMany = "the cells with values pass the limit of the cells";
   const Case cases[] = {
+      {"rows repeated beyond the cell limit",
+       Content("<t:table-row t:number-rows-repeated=\"100000000\">" + cell + "</t:table-row>"),
+       PackageFault::Kind::TooManyCells, tooMany},
+      {"columns repeated beyond the cell limit",
+       Content(R"(<t:table-row><t:table-cell o:value-type="string" )"
+               R"(t:number-columns-repeated="2000000"/></t:table-row>)"),
+       PackageFault::Kind::TooManyCells, tooMany},
+      {"the cells of every sheet counted together",
+       Content(twice, "<t:table>" + twice + "</t:table>"), PackageFault::Kind::TooManyCells,
+       tooMany, 3},
       {"rows written out beyond the size limit",
-       Content(
-           R"(<t:table-row t:number-rows-repeated="1000"><t:table-cell o:value-type="float" o:value="5"/></t:table-row>)"),
-       PackageFault::Kind::TooLarge, "the repeated rows are too large"},
+       Content("<t:table-row t:number-rows-repeated=\"1000\">" + cell + "</t:table-row>"),
+       PackageFault::Kind::RepeatsTooLarge, "the repeated rows written out pass their size limit"},
       {"not well-formed", Content("<t:table-row>"), PackageFault::Kind::Damaged,
        "content.xml is not well-formed XML, line 1: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     try {
-      ReadableOdsContent(c.content, 1 << 20, 10000);
+      ReadableOdsContent(c.content, c.maxCells, 10000);
       ADD_FAILURE() << "no fault";
     } catch (const PackageFault& fault) {
       EXPECT_EQ(fault.kind(), c.kind);

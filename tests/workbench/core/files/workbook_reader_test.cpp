@@ -67,6 +67,28 @@ TEST(WorkbookReader, CellsReadBesidesNumbersAndText) {
   }
 }
 
+// Dates written as ISO 8601 text read as the serial numbers stored beside them, counted from the
+// workbook's origin; a date cell whose text is no date keeps its text.
+TEST(WorkbookReader, DatesWrittenAsTextReadAsNumbers) {
+  struct Case {
+    const char* file;
+    QString noon;  // 1 March 2024, 12:00
+  };
+  const Case cases[] = {{"iso_dates.xlsx", "45352.5"}, {"iso_dates_1904.xlsx", "43890.5"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const QList<WorkbookSheet> sheets =
+        ParseWorkbookBytes(TestData(QStringLiteral("tables/") + c.file), TableFileKind::Xlsx);
+    ASSERT_EQ(sheets.size(), 1);
+    const QList<QStringList>& lines = sheets[0].table.lines;
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0][1], c.noon);
+    for (qsizetype i = 0; i < 4; ++i)
+      EXPECT_EQ(lines[i][1], lines[i][2]) << lines[i][0].toStdString();
+    EXPECT_EQ(lines[4], QStringList({"text", "soon", ""}));
+  }
+}
+
 TEST(WorkbookReader, SheetSummaryNamesLinesAndColumns) {
   WorkbookSheet sheet{"Data", {{{"1", "2"}, {"3", "4"}, {"5", "6"}}, 2}};
   EXPECT_EQ(SheetSummary(sheet), "Data (3 lines, 2 columns)");

@@ -14,6 +14,7 @@ import tempfile
 import zipfile
 
 import openpyxl
+from openpyxl.utils.datetime import CALENDAR_MAC_1904, CALENDAR_WINDOWS_1900, to_excel
 from odf.opendocument import OpenDocumentSpreadsheet
 from odf.table import CoveredTableCell, Table, TableCell, TableRow
 from odf.text import P
@@ -238,6 +239,46 @@ def write_cell_kinds(path):
     doc.save(path)
 
 
+def write_iso_dates(path, epoch):
+    """Dates, a date and time, a time of day and a time to the quarter second written as
+    ISO 8601 text (as this writer does when asked), each beside the serial number that a
+    spreadsheet program would store for it; one date cell holds a text that is no date."""
+    book = openpyxl.Workbook()
+    book.iso_dates = True
+    book.epoch = epoch
+    for label, moment in (("noon", datetime.datetime(2024, 3, 1, 12)),
+                          ("day", datetime.date(2023, 3, 17)),
+                          ("time", datetime.time(18, 30, 15)),
+                          ("fraction", datetime.datetime(2024, 2, 29, 23, 59, 59, 250000))):
+        book.active.append([label, moment, to_excel(moment, epoch)])
+    book.active.append(["text", "soon"])
+    book.save(path)
+    edit_sheets(path, lambda sheet: sheet.replace(b't="inlineStr"><is><t>soon</t></is>',
+                                                  b't="d"><v>soon</v>'))
+
+
+def write_repeated_row(path, cell, repeat):
+    """A small file whose one row is repeated over many rows of a sheet."""
+    doc = OpenDocumentSpreadsheet()
+    table = Table(name="Repeated")
+    row = TableRow(numberrowsrepeated=repeat)
+    row.addElement(cell)
+    table.addElement(row)
+    doc.spreadsheet.addElement(table)
+    doc.save(path)
+
+
+def write_repeated_rows():
+    """Rows repeated beyond the limits: 16 numbers over every row of a sheet (far more cells
+    than a table may hold), and a long text over 100,000 rows (few cells, but the rows written
+    out would take too much memory)."""
+    write_repeated_row(os.path.join(HERE, "repeated_rows.ods"),
+                       TableCell(valuetype="float", value="1", numbercolumnsrepeated=16), 1048576)
+    long_text = TableCell(valuetype="string")
+    long_text.addElement(P(text="x" * 1000))
+    write_repeated_row(os.path.join(HERE, "repeated_text.ods"), long_text, 100000)
+
+
 def write_disagreeing_package(source, path):
     """A package whose list of parts names a part differently from the part's own header."""
     with open(source, "rb") as f:
@@ -272,6 +313,9 @@ def write_odd_workbooks():
                               os.path.join(HERE, "disagreeing.xlsx"))
     write_lying_size(os.path.join(HERE, "no_cells.xlsx"), os.path.join(HERE, "lying_size.xlsx"))
     add_cached_results(os.path.join(HERE, "far_cell.xlsx"), {})
+    write_iso_dates(os.path.join(HERE, "iso_dates.xlsx"), CALENDAR_WINDOWS_1900)
+    write_iso_dates(os.path.join(HERE, "iso_dates_1904.xlsx"), CALENDAR_MAC_1904)
+    write_repeated_rows()
 
 
 write_xlsx(os.path.join(HERE, "survey.xlsx"))
