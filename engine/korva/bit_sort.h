@@ -56,9 +56,10 @@ void sortBucket(T* from, T* to, size_t m, uint32_t low, int width, const Key& ke
   if (at == 0) std::copy_n(from, m, to);
 }
 
-// Sorts IN[0..N), whose keys less LOW are below 2^WIDTH, into OUT by passes
-// of at most 11 bits, all counted in one read, alternating between OUT and
-// SPARE so as to end in OUT (IN is not written unless it is OUT).
+// Sorts IN[0..N) (N below kBucketedFrom), whose keys less LOW are below
+// 2^WIDTH, into OUT by up to three passes of at most 11 bits, all counted in
+// one read, alternating between OUT and SPARE so as to end in OUT (IN is not
+// written unless it is OUT).
 template <class T, class Key>
 void sortByPasses(size_t N, const T* IN, T* OUT, T* SPARE, uint32_t low, int width,
                   const Key& key) {
@@ -69,10 +70,12 @@ void sortByPasses(size_t N, const T* IN, T* OUT, T* SPARE, uint32_t low, int wid
   }
   const int digitBits = (width + passes - 1) / passes;
   const uint32_t mask = (1u << digitBits) - 1;
-  std::vector<size_t> counts(static_cast<size_t>(passes) << digitBits, 0);
+  uint32_t count[3][2048] = {};
   for (size_t k = 0; k < N; ++k) {
     const uint32_t bits = key(IN[k]) - low;
-    for (int p = 0; p < passes; ++p) ++counts[(static_cast<size_t>(p) << digitBits) + ((bits >> (p * digitBits)) & mask)];
+    ++count[0][bits & mask];
+    ++count[1][(bits >> digitBits) & mask];
+    ++count[2][(bits >> (2 * digitBits)) & mask];
   }
   const T* from = IN;
   T* to = passes % 2 ? OUT : SPARE;
@@ -84,11 +87,10 @@ void sortByPasses(size_t N, const T* IN, T* OUT, T* SPARE, uint32_t low, int wid
     to = OUT;
   }
   for (int p = 0; p < passes; ++p) {
-    size_t* count = counts.data() + (static_cast<size_t>(p) << digitBits);
-    size_t sum = 0;
-    for (uint32_t d = 0; d <= mask; ++d) sum += std::exchange(count[d], sum);
+    uint32_t sum = 0;
+    for (uint32_t d = 0; d <= mask; ++d) sum += std::exchange(count[p][d], sum);
     const int shift = p * digitBits;
-    for (size_t k = 0; k < N; ++k) to[count[((key(from[k]) - low) >> shift) & mask]++] = from[k];
+    for (size_t k = 0; k < N; ++k) to[count[p][((key(from[k]) - low) >> shift) & mask]++] = from[k];
     from = to;
     to = to == OUT ? SPARE : OUT;
   }

@@ -42,30 +42,40 @@ struct Weights {
   const float* at;
 };
 
-// Point i's coordinates (from 0) on the axes of X, NV apart; for a fixed
-// number of axes copied point after point, so that a pair's two points take
-// two reads of the memory instead of two for each axis.
+// Point i's coordinates (from 0) on the axes of X, NV apart, and where asked
+// those of a second matrix G beside them; for a fixed number of axes copied
+// point after point, so that a pair's two points take two reads of the
+// memory instead of two for each axis and matrix.
 template <int Fixed>
 struct Coordinates {
-  Coordinates(MatView<const float> X, int M) : n(static_cast<size_t>(X.rows())), M(Fixed ? Fixed : M) {
+  Coordinates(MatView<const float> X, int M) : Coordinates(X, X, M, 1) {}
+  Coordinates(MatView<const float> X, MatView<const float> G, int M, int matrices = 2)
+      : n(static_cast<size_t>(X.rows())), M(Fixed ? Fixed : M), width(Fixed * matrices) {
     if constexpr (Fixed == 0) {
       x = &X.at(1, 1);
+      g = &G.at(1, 1);
     } else {
-      points.resize(n * Fixed);
+      points.resize(n * width);
       for (size_t i = 0; i < n; ++i) {
-        for (int a = 0; a < Fixed; ++a) points[i * Fixed + a] = X.at(static_cast<int>(i) + 1, a + 1);
+        for (int a = 0; a < Fixed; ++a) {
+          points[i * width + a] = X.at(static_cast<int>(i) + 1, a + 1);
+          if (matrices == 2) points[i * width + Fixed + a] = G.at(static_cast<int>(i) + 1, a + 1);
+        }
       }
       x = points.data();
+      g = points.data() + Fixed;
     }
   }
-  float at(int i, int a) const {
-    if constexpr (Fixed == 0) return x[static_cast<size_t>(i) + a * n];
-    return x[static_cast<size_t>(i) * Fixed + a];
+  float at(int i, int a) const { return x[place(i, a)]; }
+  float second(int i, int a) const { return g[place(i, a)]; }
+  size_t place(int i, int a) const {
+    if constexpr (Fixed == 0) return static_cast<size_t>(i) + a * n;
+    return static_cast<size_t>(i) * width + a;
   }
   std::vector<float> points;
-  const float* x;
+  const float *x, *g;
   size_t n;
-  int M;
+  int M, width;
 };
 
 // What the loops of the gradient and the quartic read.
@@ -137,15 +147,15 @@ Quartic pairQuartic(const SSAPAR& par, const SsaWork& w, int M) {
   QuarticSums sums[kChunks];
   forCase(w, M, [&]<class C>(C) {
     const FitView<C> f(par, w, M);
-    const Coordinates<C::axes> g(w.XDIR, M);
+    const Coordinates<C::axes> xg(w.XCUR, w.XDIR, M);
     forEachChunk(static_cast<size_t>(w.NPAIR), [&](int c, ChunkRange r) {
       const auto add = [&](QuarticSums& q, size_t k) {
         const int i = firstPoint(f.pairs[k]), j = secondPoint(f.pairs[k]);
         float T = 0.0f, U = 0.0f;
-        for (int a = 0; a < f.x.M; ++a) {
-          const float dg = g.at(i, a) - g.at(j, a);
+        for (int a = 0; a < xg.M; ++a) {
+          const float dg = xg.second(i, a) - xg.second(j, a);
           T += dg * dg;
-          U += dg * (f.x.at(i, a) - f.x.at(j, a));
+          U += dg * (xg.at(i, a) - xg.at(j, a));
         }
         const float d = f.dist[k];
         const float half = 0.5f / d;

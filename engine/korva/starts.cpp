@@ -2,6 +2,7 @@
 // eigenvector start and from random configurations, each on to convergence
 // when asked, keeping the best.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -150,14 +151,14 @@ void randomStart(int32_t SEED, int M, int START, MatView<float> XCUR, int NV) {
 
 namespace {
 
-// The starts FIRST, FIRST + STEP, ... up to LAST fitted on W: the best of them (the least K,
-// the earliest start of equal ones) in BEST; DONE is called after each.
-template <class Done>
+// The starts that NEXT hands out, in ascending order, up to LAST, fitted on W: the best of them
+// (the least K, the earliest start of equal ones) in BEST; DONE is called after each.
+template <class Next, class Done>
 void fitStarts(SSAPAR& par, SsaWork& w, int M, const TieRanks& ties,
-               const std::vector<int32_t>& startRanks, int first, int step, int last,
-               KeptFit& best, const Done& done) {
+               const std::vector<int32_t>& startRanks, const Next& next, int last, KeptFit& best,
+               const Done& done) {
   KeptFit scratch;
-  for (int start = first; start <= last; start += step) {
+  for (int start = next(); start <= last; start = next()) {
     ties.restore(w, startRanks);
     if (start == 1) {
       copyColumns(w.XINI, w.XCUR, w.NV, M);
@@ -173,9 +174,10 @@ void fitStarts(SSAPAR& par, SsaWork& w, int M, const TieRanks& ties,
   }
 }
 
-// The starts shared by THREADS threads in turn, each on its own copy of the arrays that a fit
-// changes (the first on W itself). A start's fit depends on nothing but the start, so the best
-// of each thread's bests is the one a single thread finds; the fits are reported as they end.
+// The starts shared by THREADS threads, each taking the next start as it is free, on its own
+// copy of the arrays that a fit changes (the first on W itself). A start's fit depends on
+// nothing but the start, so the best of each thread's bests is the one a single thread finds;
+// the fits are reported as they end.
 void fitStartsOnThreads(const SSAPAR& par, SsaWork& w, int M, const TieRanks& ties,
                         const std::vector<int32_t>& startRanks, int threads,
                         std::vector<KeptFit>& best) {
@@ -187,12 +189,14 @@ void fitStartsOnThreads(const SSAPAR& par, SsaWork& w, int M, const TieRanks& ti
     const std::lock_guard<std::mutex> lock(reporting);
     if (progress) progress->fitDone();
   };
+  std::atomic<int> following{1};
+  const auto next = [&] { return following++; };
   const auto share = [&](int t) {
     const OnThisThreadOnly alone;
     SSAPAR own = par;
     SsaWork& work = t == 0 ? w : copies[static_cast<size_t>(t - 1)]->work();
-    fitStarts(own, work, M, ties, startRanks, 1 + t, threads, 1 + par.NRAND,
-              best[static_cast<size_t>(t)], done);
+    fitStarts(own, work, M, ties, startRanks, next, 1 + par.NRAND, best[static_cast<size_t>(t)],
+              done);
   };
   std::vector<std::thread> others;
   for (int t = 1; t < threads; ++t) others.emplace_back(share, t);
@@ -210,9 +214,12 @@ bool fitBestOfStarts(SSAPAR& par, SsaWork& w, int M) {
   const int threads = std::min(pairThreads(), 1 + par.NRAND);
   std::vector<KeptFit> best(static_cast<size_t>(threads));
   if (threads == 1) {
-    fitStarts(par, w, M, ties, startRanks, 1, 1, 1 + par.NRAND, best[0], [&] {
-      if (w.PROGRESS) w.PROGRESS->fitDone();
-    });
+    int following = 1;
+    fitStarts(
+        par, w, M, ties, startRanks, [&] { return following++; }, 1 + par.NRAND, best[0],
+        [&] {
+          if (w.PROGRESS) w.PROGRESS->fitDone();
+        });
   } else {
     fitStartsOnThreads(par, w, M, ties, startRanks, threads, best);
   }
