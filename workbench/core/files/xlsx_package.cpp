@@ -1,9 +1,11 @@
 // Preparing the parts of an .xlsx package: relative relationships, and cells holding only their
-// values with their text moved into a table of its own; each part rewritten tag by tag.
+// values (dates as serial numbers) with their text moved into a table of its own; each part
+// rewritten tag by tag.
 #include "workbench/core/files/xlsx_package.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QRegularExpression>
+#include <QTime>
 
 #include "workbench/core/files/xml_tag_editor.h"
 
@@ -76,13 +78,15 @@ qint64 OriginDay(const QList<ZipPart>& parts) {
 }
 
 // An ISO 8601 date, date and time or time of day ("2024-03-01T12:00:00", "2024-03-01",
-// "12:00:00") as its serial number: days since the origin, the time as a fraction of a day, as
-// the workbook shows it (an offset from UTC, which the sheet does not show, is passed over; no
-// time zone of this computer plays a part). Empty when the text is none of these.
+// "12:00:00"; a space may part date and time) as its serial number: days since the origin, the
+// time as a fraction of a day, as the workbook shows it (an offset from UTC, which the sheet does
+// not show, is passed over; no time zone of this computer plays a part). Empty when the text is
+// none of these.
 QString DateSerial(const QString& text, qint64 originDay) {
   static const QRegularExpression offset(QStringLiteral(R"((Z|[+-]\d\d(:?\d\d)?)$)"));
   const QString trimmed = text.trimmed();
-  const qsizetype t = trimmed.indexOf(u'T');
+  static const QRegularExpression between(QStringLiteral("[T ]"));
+  const qsizetype t = trimmed.indexOf(between);
   const QDate date = QDate::fromString(t < 0 ? trimmed : trimmed.left(t), Qt::ISODate);
   const QString timeText = t < 0 ? trimmed : trimmed.mid(t + 1);
   const QTime time = t < 0 && date.isValid()

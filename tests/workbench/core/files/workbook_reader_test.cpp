@@ -81,11 +81,11 @@ TEST(WorkbookReader, DatesWrittenAsTextReadAsNumbers) {
         ParseWorkbookBytes(TestData(QStringLiteral("tables/") + c.file), TableFileKind::Xlsx);
     ASSERT_EQ(sheets.size(), 1);
     const QList<QStringList>& lines = sheets[0].table.lines;
-    ASSERT_EQ(lines.size(), 5);
+    ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[0][1], c.noon);
-    for (qsizetype i = 0; i < 4; ++i)
+    for (qsizetype i = 0; i < 5; ++i)
       EXPECT_EQ(lines[i][1], lines[i][2]) << lines[i][0].toStdString();
-    EXPECT_EQ(lines[4], QStringList({"text", "soon", ""}));
+    EXPECT_EQ(lines[5], QStringList({"text", "soon", ""}));
   }
 }
 

@@ -241,8 +241,9 @@ def write_cell_kinds(path):
 
 def write_iso_dates(path, epoch):
     """Dates, a date and time, a time of day and a time to the quarter second written as
-    ISO 8601 text (as this writer does when asked), each beside the serial number that a
-    spreadsheet program would store for it; one date cell holds a text that is no date."""
+    ISO 8601 text (as this writer does when asked; once with a space between date and time),
+    each beside the serial number that a spreadsheet program would store for it; one date cell
+    holds a text that is no date."""
     book = openpyxl.Workbook()
     book.iso_dates = True
     book.epoch = epoch
@@ -251,10 +252,12 @@ def write_iso_dates(path, epoch):
                           ("time", datetime.time(18, 30, 15)),
                           ("fraction", datetime.datetime(2024, 2, 29, 23, 59, 59, 250000))):
         book.active.append([label, moment, to_excel(moment, epoch)])
+    spaced = datetime.datetime(2024, 3, 1, 12)
+    book.active.append(["spaced", str(spaced), to_excel(spaced, epoch)])
     book.active.append(["text", "soon"])
     book.save(path)
-    edit_sheets(path, lambda sheet: sheet.replace(b't="inlineStr"><is><t>soon</t></is>',
-                                                  b't="d"><v>soon</v>'))
+    edit_sheets(path, lambda sheet: re.sub(
+        rb't="inlineStr"><is><t>(soon|2024-03-01 12:00:00)</t></is>', rb't="d"><v>\1</v>', sheet))
 
 
 def write_repeated_row(path, cell, repeat):
