@@ -54,7 +54,8 @@ readstat_off_t SeekInput(readstat_off_t offset, readstat_io_flags_t whence, void
 ssize_t ReadInput(void* buffer, size_t count, void* context) {
   auto* input = static_cast<MemoryInput*>(context);
   const qint64 n = std::min<qint64>(qint64(count), input->bytes.size() - input->position);
-  std::memcpy(buffer, input->bytes.constData() + input->position, size_t(n));
+  if (n > 0)  // the library may ask for nothing, with no buffer
+    std::memcpy(buffer, input->bytes.constData() + input->position, size_t(n));
   input->position += n;
   return ssize_t(n);
 }
