@@ -10,6 +10,7 @@
 #include <QSet>
 #include <optional>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "workbench/core/numbers.h"
@@ -77,9 +78,23 @@ struct Value {
   QString text;
 };
 
+// The most bytes that the name of a variable's set of value labels may take. In a .dta file the
+// library hands over the name as the file's fixed field holds it, without an ending zero when
+// the name fills the field (9 bytes before format 110, 33 up to 117, 129 after): reading on
+// would pass the library's buffer. The library writes the names of .sav files itself.
+std::size_t LabelSetNameBytes(const QByteArray& bytes, TableFileKind kind) {
+  if (kind != TableFileKind::Dta) return std::numeric_limits<std::size_t>::max();
+  int format = static_cast<unsigned char>(bytes[0]);
+  const qsizetype release = bytes.indexOf("<release>");
+  if (bytes.startsWith("<stata_dta>") && release >= 0) format = bytes.mid(release + 9, 3).toInt();
+  return format >= 118 ? 129 : format >= 110 ? 33 : 9;
+}
+
 // What the callbacks gather.
 class Gatherer {
  public:
+  explicit Gatherer(std::size_t labelSetNameBytes) : labelSetNameBytes_(labelSetNameBytes) {}
+
   int Metadata(readstat_metadata_t* metadata) {
     const qint64 rows = readstat_get_row_count(metadata);
     const qint64 vars = readstat_get_var_count(metadata);
@@ -92,7 +107,8 @@ class Gatherer {
     variables_.push_back(
         {QString::fromUtf8(readstat_variable_get_name(variable)),
          readstat_variable_get_type_class(variable) == READSTAT_TYPE_CLASS_STRING,
-         labels ? QString::fromUtf8(labels) : QString()});
+         labels ? QString::fromUtf8(labels, qsizetype(strnlen(labels, labelSetNameBytes_)))
+                : QString()});
     return READSTAT_HANDLER_OK;
   }
 
@@ -143,6 +159,7 @@ class Gatherer {
   QString CellText(const Value& value, const Variable& variable) const;
   int NameColumn() const;
 
+  const std::size_t labelSetNameBytes_;
   std::vector<Variable> variables_;
   std::vector<std::vector<Value>> rows_;
   QHash<QString, QHash<QString, QString>> labels_;
@@ -265,7 +282,7 @@ class Parser {
 StatisticsTable ParseStatistics(const QByteArray& bytes, TableFileKind kind) {
   CheckSignature(bytes, kind);
   MemoryInput input{bytes};
-  Gatherer gatherer;
+  Gatherer gatherer(LabelSetNameBytes(bytes, kind));
   const readstat_error_t error = Parser().Parse(input, kind, gatherer);
   if (gatherer.Fault()) throw *gatherer.Fault();
   // The library's failure to allocate (READSTAT_ERROR_MALLOC) comes from sizes that the file
