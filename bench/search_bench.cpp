@@ -200,15 +200,16 @@ const std::string kSearchHarder = "         RANDOM = 19 ;\r\n         CONVERGE ;
 const std::string kHundredStarts = "         RANDOM = 100 ;\r\n         SEED = 2 ;\r\n";
 const std::string kHundredConverged = kHundredStarts + "         CONVERGE ;\r\n";
 
-// One fit of the table: K computed here, and the pipeline's measure.
+// One fit of the table: K computed here (0 when not asked for), and the pipeline's measure.
 double fitK(const fs::path& bin, const fs::path& dir, const Table& t, const std::string& sentences,
-            Measure* measure = nullptr) {
+            Measure* measure = nullptr, bool computeK = true) {
   writeInput(dir / "run.in", t);
   writeScript(dir / "run.dsk", t.n, sentences);
   fs::remove(dir / "run.out");
   const Measure m = runPipeline(bin, dir);
   if (measure) *measure = m;
   if (m.wallMs < 0) return -1.0;
+  if (!computeK) return 0.0;
   return t.n <= 5000 ? independentK(dir, t.n) : pageK(dir);
 }
 
@@ -245,7 +246,7 @@ bool timing(const fs::path& bin, const fs::path& dir, const std::string& what, c
   double K = 0;
   for (int r = 0; r < runs; ++r) {
     Measure m;
-    if ((K = fitK(bin, dir, t, sentences, &m)) < 0) {
+    if ((K = fitK(bin, dir, t, sentences, &m, r == runs - 1)) < 0) {
       std::printf("%-34s failed\n", what.c_str());
       return false;
     }
@@ -289,7 +290,7 @@ int main(int argc, char** argv) {
   for (int n : {500, 1000, 2000, 5000, 10000})
     if (n <= largest)
       ok = timing(bin, dir, "single start, n = " + std::to_string(n), gaussianTable(n, 8, 7), "",
-                  n <= 2000 ? 3 : 1) &&
+                  n <= 5000 ? 3 : 1) &&
            ok;
   if (largest >= 2000)
     ok = timing(bin, dir, "search harder, n = 2000", gaussianTable(2000, 8, 7), kSearchHarder, 1) &&

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -16,7 +18,35 @@ namespace engine {
   std::abort();
 }
 
+// An allocator of zeroed memory (calloc, which leaves large blocks as the
+// system's untouched zero pages) that writes no element whose bits are all
+// zero: a large table of zeros costs nothing until it is used.
 template <class T>
+struct ZeroPageAllocator {
+  using value_type = T;
+  ZeroPageAllocator() = default;
+  template <class U>
+  ZeroPageAllocator(const ZeroPageAllocator<U>&) {}
+  T* allocate(size_t n) {
+    void* p = std::calloc(n, sizeof(T));
+    if (!p) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, size_t) { std::free(p); }
+  template <class U>
+  void construct(U* p) {}
+  template <class U>
+  void construct(U* p, const U& value) {
+    static constexpr U zero{};
+    if (std::memcmp(&value, &zero, sizeof(U)) != 0) ::new (static_cast<void*>(p)) U(value);
+  }
+  template <class U>
+  bool operator==(const ZeroPageAllocator<U>&) const {
+    return true;
+  }
+};
+
+template <class T, class Allocator = std::allocator<T>>
 class Vec1 {
  public:
   Vec1() = default;
@@ -53,7 +83,7 @@ class Vec1 {
   size_t clampCount(int n) const {
     return static_cast<size_t>(n < 0 ? 0 : (n > size() ? size() : n));
   }
-  std::vector<T> v_;
+  std::vector<T, Allocator> v_;
 };
 
 }  // namespace engine

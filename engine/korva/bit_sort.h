@@ -18,7 +18,9 @@ namespace engine::korva {
 
 namespace bitsort {
 
+// At most 2^11 buckets, and about 2^12 elements in each where there are fewer.
 inline constexpr int kBucketBits = 11;
+inline constexpr int kBucketElementBits = 12;
 inline constexpr int kDigitBits = 10;
 inline constexpr uint32_t kDigits = 1u << kDigitBits;
 inline constexpr size_t kFewElements = 48;
@@ -37,19 +39,23 @@ void sortBucket(T* from, T* to, size_t m, uint32_t low, int width, const Key& ke
     }
     return;
   }
-  const int passes = (width + kDigitBits - 1) / kDigitBits;
+  // Digits of fewer bits for fewer elements, so that their counts cost less
+  // than the elements.
+  const int digitBits = std::clamp(static_cast<int>(std::bit_width(m)) - 2, 6, kDigitBits);
+  const uint32_t digits = 1u << digitBits;
+  const int passes = (width + digitBits - 1) / digitBits;
   T* buffers[2] = {from, to};
   int at = 0;  // the buffer that holds the elements
   uint32_t count[kDigits];
   for (int pass = 0; pass < passes; ++pass) {
     const T* src = buffers[at];
     T* dst = buffers[1 - at];
-    const int shift = pass * kDigitBits;
-    const auto digit = [&](const T& e) { return ((key(e) - low) >> shift) & (kDigits - 1); };
-    std::fill_n(count, kDigits, 0u);
+    const int shift = pass * digitBits;
+    const auto digit = [&](const T& e) { return ((key(e) - low) >> shift) & (digits - 1); };
+    std::fill_n(count, digits, 0u);
     for (size_t k = 0; k < m; ++k) ++count[digit(src[k])];
     uint32_t sum = 0;
-    for (uint32_t& c : count) sum += std::exchange(c, sum);
+    for (uint32_t d = 0; d < digits; ++d) sum += std::exchange(count[d], sum);
     for (size_t k = 0; k < m; ++k) dst[count[digit(src[k])]++] = src[k];
     at = 1 - at;
   }
@@ -119,7 +125,9 @@ void sortByBits(size_t N, const T* IN, T* OUT, T* SPARE, const Key& key) {
   // A few elements fit the cache whole: passes over all of them serve.
   if (N < kBucketedFrom)
     return sortByPasses(N, IN, OUT, SPARE, low, static_cast<int>(std::bit_width(range)), key);
-  const int shift = std::max(0, static_cast<int>(std::bit_width(range)) - kBucketBits);
+  const int bucketBits =
+      std::min(kBucketBits, std::max(1, static_cast<int>(std::bit_width(N)) - kBucketElementBits));
+  const int shift = std::max(0, static_cast<int>(std::bit_width(range)) - bucketBits);
   const size_t buckets = (range >> shift) + 1;
   const auto bucketOf = [&](const T& e) { return (key(e) - low) >> shift; };
   std::vector<size_t> place(kChunks * buckets, 0);

@@ -90,18 +90,22 @@ void fastGradient(const SSAPAR& par, SsaWork& w, int M) {
   }
 }
 
-// The five weighted sums of products of a row's J, H and E, each in double
-// precision over four interleaved partial sums.
-QuarticSums rowSums(const float* wt, const float* J, const float* H, const float* E, int m) {
+// The five weighted sums of products of a row's J, H and e, each in double
+// precision over four interleaved partial sums: J and H from the sums T and U
+// over the axes, halved and divided by the distance d, and e = s d* - d.
+QuarticSums rowSums(const float* wt, const float* T, const float* U, const float* d,
+                    const float* image, float s, int m) {
   double jj[4] = {}, hj[4] = {}, hh[4] = {}, je[4] = {}, he[4] = {};
   const auto add = [&](int r, int t) {
-    const float wj = wt[t] * J[t];
-    const float wh = wt[t] * H[t];
-    jj[r] += wj * J[t];
-    hj[r] += wh * J[t];
-    hh[r] += wh * H[t];
-    je[r] += wj * E[t];
-    he[r] += wh * E[t];
+    const float half = 0.5f / d[t];
+    const float J = T[t] * half, H = U[t] * half, E = s * image[t] - d[t];
+    const float wj = wt[t] * J;
+    const float wh = wt[t] * H;
+    jj[r] += wj * J;
+    hj[r] += wh * J;
+    hh[r] += wh * H;
+    je[r] += wj * E;
+    he[r] += wh * E;
   };
   int t = 0;
   for (; t + 4 <= m; t += 4) {
@@ -114,10 +118,9 @@ QuarticSums rowSums(const float* wt, const float* J, const float* H, const float
 
 Quartic fastQuartic(const SSAPAR& par, const SsaWork& w, int M) {
   const int n = w.NV;
-  // Per pair of a row: J and H, from the sums T and U over the axes, and e.
+  // Per pair of a row: the sums T and U over the axes.
   float* __restrict J = w.ROWS;
   float* __restrict H = w.ROWS + n;
-  float* __restrict E = w.ROWS + 2 * static_cast<size_t>(n);
   const float s = par.SCALFK;
   QuarticSums sums;
   for (int i = 0; i < n - 1; ++i) {
@@ -138,16 +141,8 @@ Quartic fastQuartic(const SSAPAR& par, const SsaWork& w, int M) {
         }
       }
     }
-    const float* wt = w.PWGT.data() + row.first;
-    const float* d = w.DIST.data() + row.first;
-    const float* image = w.RIMG.data() + row.first;
-    for (int t = 0; t < row.length; ++t) {
-      const float half = 0.5f / d[t];
-      J[t] = J[t] * half;
-      H[t] = H[t] * half;
-      E[t] = s * image[t] - d[t];
-    }
-    sums += rowSums(wt, J, H, E, row.length);
+    sums += rowSums(w.PWGT.data() + row.first, J, H, w.DIST.data() + row.first,
+                    w.RIMG.data() + row.first, s, row.length);
   }
   return quarticFromSums(sums.JJ, sums.HJ, sums.HH, sums.JE, sums.HE);
 }

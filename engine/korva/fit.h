@@ -113,6 +113,10 @@ struct FitKernels {
   Quartic (*quartic)(const SSAPAR& par, const SsaWork& w, int M);
   void (*alienation)(SSAPAR& par, const SsaWork& w);
   void (*rankImages)(const SSAPAR& par, SsaWork& w);
+  // The distances of X and the gradient there in one pass; null where the
+  // arithmetic has no such pass.
+  void (*distancesAndGradient)(const SSAPAR& par, SsaWork& w, MatView<const float> X, int M) =
+      nullptr;
 };
 extern const FitKernels kClassicKernels;
 extern const FitKernels kFastKernels;
@@ -127,6 +131,9 @@ void alienationFromSums(SSAPAR& par, double P, double S, double SSTAR);
 
 // SSASTP with the given arithmetic.
 bool takeStep(const SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels);
+// The step's line search from XCUR along the gradient in XDIR, to XNEW; false
+// when it found no root.
+bool moveAlongGradient(const SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels);
 // The beginning of a fit from XCUR: XNEW = XCUR, the distances, rank images
 // and K; NRI 1 and NIT 0.
 void fitStart(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels);

@@ -81,8 +81,8 @@ struct Coordinates {
 // What the loops of the gradient and the quartic read.
 template <class C>
 struct FitView {
-  FitView(const SSAPAR& par, const SsaWork& w, int M)
-      : x(w.XCUR, M),
+  FitView(const SSAPAR& par, const SsaWork& w, MatView<const float> X, int M)
+      : x(X, M),
         weight(w),
         s(par.SCALFK),
         pairs(w.PAIRS.data()),
@@ -92,8 +92,20 @@ struct FitView {
   Weights<C::weighted> weight;
   float s;
   const uint32_t* pairs;
-  const float *dist, *image;
+  float* dist;
+  const float* image;
 };
+
+// The distance of pair k's points i and j in X.
+template <class X>
+float distanceOf(const X& x, int i, int j) {
+  float sum = 0.0f;
+  for (int a = 0; a < x.M; ++a) {
+    const float diff = x.at(i, a) - x.at(j, a);
+    sum += diff * diff;
+  }
+  return std::max(std::sqrt(sum), kFloor);
+}
 
 void pairDistances(SsaWork& w, MatView<const float> X, int M) {
   forCase(w, M, [&]<class C>(C) {
@@ -101,29 +113,26 @@ void pairDistances(SsaWork& w, MatView<const float> X, int M) {
     const uint32_t* pairs = w.PAIRS.data();
     float* dist = w.DIST.data();
     forEachChunk(static_cast<size_t>(w.NPAIR), [&](int, ChunkRange r) {
-      for (size_t k = r.first; k < r.end; ++k) {
-        const int i = firstPoint(pairs[k]), j = secondPoint(pairs[k]);
-        float sum = 0.0f;
-        for (int a = 0; a < x.M; ++a) {
-          const float diff = x.at(i, a) - x.at(j, a);
-          sum += diff * diff;
-        }
-        dist[k] = std::max(std::sqrt(sum), kFloor);
-      }
+      for (size_t k = r.first; k < r.end; ++k)
+        dist[k] = distanceOf(x, firstPoint(pairs[k]), secondPoint(pairs[k]));
     });
   });
 }
 
-void pairGradient(const SSAPAR& par, SsaWork& w, int M) {
+// The gradient at X into XDIR; with Measured, first each pair's distance in
+// X into DIST, in the same pass.
+template <bool Measured>
+void gradientAt(const SSAPAR& par, SsaWork& w, MatView<const float> X, int M) {
   const size_t n = static_cast<size_t>(w.NV), size = n * static_cast<size_t>(M);
   std::vector<double> sums(kChunks * size, 0.0);
   forCase(w, M, [&]<class C>(C) {
-    const FitView<C> f(par, w, M);
+    const FitView<C> f(par, w, X, M);
     // Each chunk's sums, point after point.
     forEachChunk(static_cast<size_t>(w.NPAIR), [&](int c, ChunkRange r) {
       double* g = sums.data() + static_cast<size_t>(c) * size;
       for (size_t k = r.first; k < r.end; ++k) {
         const int i = firstPoint(f.pairs[k]), j = secondPoint(f.pairs[k]);
+        if constexpr (Measured) f.dist[k] = distanceOf(f.x, i, j);
         const float d = f.dist[k];
         const float pull = f.weight[k] * (f.s * f.image[k] - d) / d;
         for (int a = 0; a < f.x.M; ++a) {
@@ -143,10 +152,18 @@ void pairGradient(const SSAPAR& par, SsaWork& w, int M) {
   }
 }
 
+void pairGradient(const SSAPAR& par, SsaWork& w, int M) {
+  gradientAt<false>(par, w, w.XCUR, M);
+}
+
+void pairDistancesAndGradient(const SSAPAR& par, SsaWork& w, MatView<const float> X, int M) {
+  gradientAt<true>(par, w, X, M);
+}
+
 Quartic pairQuartic(const SSAPAR& par, const SsaWork& w, int M) {
   QuarticSums sums[kChunks];
   forCase(w, M, [&]<class C>(C) {
-    const FitView<C> f(par, w, M);
+    const FitView<C> f(par, w, w.XCUR, M);
     const Coordinates<C::axes> xg(w.XCUR, w.XDIR, M);
     forEachChunk(static_cast<size_t>(w.NPAIR), [&](int c, ChunkRange r) {
       const auto add = [&](QuarticSums& q, size_t k) {
@@ -273,7 +290,7 @@ void pairRankImages(const SSAPAR& par, SsaWork& w) {
 
 }  // namespace
 
-const FitKernels kPairKernels{pairDistances, pairGradient, pairQuartic, pairAlienation,
-                              pairRankImages};
+const FitKernels kPairKernels{pairDistances,  pairGradient,  pairQuartic,
+                              pairAlienation, pairRankImages, pairDistancesAndGradient};
 
 }  // namespace engine::korva

@@ -125,13 +125,18 @@ bool stepLength(const Quartic& q, float Q, float& t) {
   return true;
 }
 
-bool takeStep(const SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels) {
-  kernels.gradient(par, w, M);
+bool moveAlongGradient(const SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels) {
   float t = 0.0f;
   if (!stepLength(kernels.quartic(par, w, M), par.QNORM, t)) return false;
   for (int a = 1; a <= M; ++a) {
     for (int i = 1; i <= w.NV; ++i) w.XNEW.at(i, a) = w.XCUR.at(i, a) - t * w.XDIR.at(i, a);
   }
+  return true;
+}
+
+bool takeStep(const SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels) {
+  kernels.gradient(par, w, M);
+  if (!moveAlongGradient(par, w, M, kernels)) return false;
   kernels.distances(w, w.XNEW, M);
   return true;
 }
@@ -151,8 +156,19 @@ void fitStart(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels) {
 }
 
 bool fitCycle(SSAPAR& par, SsaWork& w, int M, const FitKernels& kernels, int steps) {
+  // The images stay the same within a cycle, so the distances of a step's
+  // new configuration and the next step's gradient there may come from one
+  // pass over the pairs.
+  bool gradientMade = false;
   for (int step = 1; step <= steps; ++step) {
-    if (!takeStep(par, w, M, kernels)) return false;
+    if (!gradientMade) kernels.gradient(par, w, M);
+    if (!moveAlongGradient(par, w, M, kernels)) return false;
+    gradientMade = kernels.distancesAndGradient && step < steps;
+    if (gradientMade) {
+      kernels.distancesAndGradient(par, w, w.XNEW, M);
+    } else {
+      kernels.distances(w, w.XNEW, M);
+    }
     par.NIT = par.NIT + 1;
     copyColumns(w.XNEW, w.XCUR, w.NV, M);
   }

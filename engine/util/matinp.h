@@ -51,7 +51,8 @@ struct MATINP {
   Vec1<ScanSpec> MSPEC = Vec1<ScanSpec>(MAXCOL);
   // The matrix, column after column from word 0; the procedure keeps its
   // work arrays behind the MNROW x MNVAR matrix.
-  Vec1<float> AMAT = Vec1<float>(MAXMAT, 0.0f);
+  // Zero until written, without touching its pages before.
+  Vec1<float, ZeroPageAllocator<float>> AMAT = Vec1<float, ZeroPageAllocator<float>>(MAXMAT, 0.0f);
 
   // Lifts the limit of columns, rows and CHNSIGN entries to LIMIT.
   void lift(int limit) {

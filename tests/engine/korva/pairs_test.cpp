@@ -110,19 +110,31 @@ TEST(Pairs, SortsAgreeWithTheStandardOnes) {
     const char* what;
     size_t n;
     float low, high;
-    int distinct;  // 0: any value
+    int distinct;  // 0: any value; negative: mostly these few, one in a hundred spread in pairs
   };
-  const Case cases[] = {{"one", 1, 1, 1, 0},          {"a few", 7, 0.5f, 2, 0},
-                        {"all equal", 5000, 3, 3, 0}, {"narrow", 100000, 1, 1.001f, 0},
-                        {"wide", 200000, 1e-10f, 1e30f, 0}, {"many ties", 150000, 1, 100, 40}};
+  // From 2^18 elements the sorts go by buckets.
+  const Case cases[] = {{"one", 1, 1, 1, 0},
+                        {"a few", 7, 0.5f, 2, 0},
+                        {"all equal", 5000, 3, 3, 0},
+                        {"narrow", 100000, 1, 1.001f, 0},
+                        {"wide", 200000, 1e-10f, 1e30f, 0},
+                        {"many ties", 150000, 1, 100, 40},
+                        {"buckets, narrow", 300000, 1, 1.0001f, 0},
+                        {"buckets, wide", 400000, 1e-10f, 1e30f, 0},
+                        {"buckets, many ties", 300000, 1, 100, 40},
+                        {"buckets, sparse ties", 300000, 1e-10f, 1e30f, -3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::mt19937 random(static_cast<unsigned>(c.n));
     std::uniform_real_distribution<double> spread(std::log(c.low), std::log(c.high));
-    std::uniform_int_distribution<int> pick(0, std::max(c.distinct - 1, 0));
+    std::uniform_int_distribution<int> pick(0, std::max(std::abs(c.distinct) - 1, 0));
     std::vector<float> values(c.n);
-    for (float& v : values)
-      v = c.distinct ? 1.0f + pick(random) : static_cast<float>(std::exp(spread(random)));
+    for (size_t k = 0; k < c.n; ++k) {
+      const bool wide = c.distinct == 0 || (c.distinct < 0 && k % 200 == 0);
+      values[k] = c.distinct < 0 && k % 200 == 1 ? values[k - 1]  // the same value twice
+                  : wide ? static_cast<float>(std::exp(spread(random)))
+                           : 1.0f + pick(random);
+    }
     std::vector<float> sorted(c.n), spare(c.n), expected = values;
     engine::korva::sortPositiveValues(c.n, values.data(), sorted.data(), spare.data());
     std::sort(expected.begin(), expected.end());
