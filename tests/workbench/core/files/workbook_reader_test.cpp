@@ -90,7 +90,7 @@ TEST(WorkbookReader, DatesWrittenAsTextReadAsNumbers) {
 }
 
 TEST(WorkbookReader, SheetSummaryNamesLinesAndColumns) {
-  WorkbookSheet sheet{"Data", {{{"1", "2"}, {"3", "4"}, {"5", "6"}}, 2}};
+  WorkbookSheet sheet{"Data", {{{"1", "2"}, {"3", "4"}, {"5", "6"}}, 2, {}}};
   EXPECT_EQ(SheetSummary(sheet), "Data (3 lines, 2 columns)");
 }
 
