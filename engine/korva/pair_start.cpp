@@ -50,8 +50,9 @@ void triangleProduct(const std::vector<float>& columns, size_t n, const double* 
 class DoubleCentred {
  public:
   DoubleCentred(const std::vector<float>& columns, size_t n)
-      : columns_(columns), n_(n), rows_(n), ones_(n, 1.0) {
-    triangleProduct(columns_, n_, ones_.data(), rows_.data());
+      : columns_(columns), n_(n), rows_(n) {
+    const std::vector<double> ones(n, 1.0);
+    triangleProduct(columns_, n_, ones.data(), rows_.data());
     total_ = std::accumulate(rows_.begin(), rows_.end(), 0.0) / 2.0;
   }
   void operator()(const double* x, double* y) const {
@@ -67,7 +68,7 @@ class DoubleCentred {
  private:
   const std::vector<float>& columns_;
   size_t n_;
-  std::vector<double> rows_, ones_;
+  std::vector<double> rows_;
   double total_ = 0.0;
 };
 
