@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine::korva {
 
@@ -13,8 +14,60 @@ float signOf(float magnitude, float sign) {
   return sign >= 0.0f ? std::fabs(magnitude) : -std::fabs(magnitude);
 }
 
-// One Householder step on row I of A (I > 1, nonzero scale).
-void reduceRow(int I, float SCALE, MatView<float> A, Span1<float> E, Span1<float> E2) {
+// The vector p = A u / H of a Householder step, into E(1..L), and their
+// sum F = p'u: A is the lower triangle of rows and columns 1..L and u its row
+// I, copied into U. Each element of p is summed over K in ascending order, as
+// the row-by-row statement of the step sums it; the loops only visit the
+// columns of A instead of its rows (a column is contiguous), and sum four
+// elements side by side. Indices here count from 0.
+float householderProduct(int L, float H, MatView<float> A, Span1<float> E, const float* U) {
+  const auto column = [&](int c) { return &A.atUnchecked(1, c + 1); };
+  float* const p = E.data();
+  // The terms of the columns k <= j: column k of the lower triangle meets
+  // every element j >= k.
+  std::fill(p, p + L, 0.0f);
+  for (int k = 0; k < L; ++k) {
+    const float* const a = column(k);
+    const float u = U[k];
+    for (int j = k; j < L; ++j) p[j] = p[j] + a[j] * u;
+  }
+  // The terms k > j, down column j, four elements at a time.
+  int j = 0;
+  for (; j + 4 <= L; j += 4) {
+    const float *a0 = column(j), *a1 = column(j + 1), *a2 = column(j + 2), *a3 = column(j + 3);
+    float G0 = p[j], G1 = p[j + 1], G2 = p[j + 2], G3 = p[j + 3];
+    G0 = G0 + a0[j + 1] * U[j + 1];
+    G0 = G0 + a0[j + 2] * U[j + 2];
+    G1 = G1 + a1[j + 2] * U[j + 2];
+    G0 = G0 + a0[j + 3] * U[j + 3];
+    G1 = G1 + a1[j + 3] * U[j + 3];
+    G2 = G2 + a2[j + 3] * U[j + 3];
+    for (int k = j + 4; k < L; ++k) {
+      G0 = G0 + a0[k] * U[k];
+      G1 = G1 + a1[k] * U[k];
+      G2 = G2 + a2[k] * U[k];
+      G3 = G3 + a3[k] * U[k];
+    }
+    p[j] = G0, p[j + 1] = G1, p[j + 2] = G2, p[j + 3] = G3;
+  }
+  for (; j < L; ++j) {
+    const float* const a = column(j);
+    float G = p[j];
+    for (int k = j + 1; k < L; ++k) G = G + a[k] * U[k];
+    p[j] = G;
+  }
+  float F = 0.0f;
+  for (j = 0; j < L; ++j) {
+    p[j] = p[j] / H;
+    F = F + p[j] * U[j];
+  }
+  return F;
+}
+
+// One Householder step on row I of A (I > 1, nonzero scale); U has room for
+// the row.
+void reduceRow(int I, float SCALE, MatView<float> A, Span1<float> E, Span1<float> E2,
+               float* U) {
   const int L = I - 1;
   float H = 0.0f;
   for (int K = 1; K <= L; ++K) {
@@ -29,23 +82,17 @@ void reduceRow(int I, float SCALE, MatView<float> A, Span1<float> E, Span1<float
   A.at(I, L) = F - G;
   if (L != 1) {
     // The cubic part of the reduction; all indices lie within 1..I, so the
-    // elements are reached without the checked accessor.
-    const float* const e = E.data();
-    const auto el = [&](int r, int c) -> float& { return A.atUnchecked(r, c); };
-    F = 0.0f;
-    for (int J = 1; J <= L; ++J) {
-      G = 0.0f;
-      for (int K = 1; K <= J; ++K) G = G + el(J, K) * el(I, K);
-      for (int K = J + 1; K <= L; ++K) G = G + el(K, J) * el(I, K);
-      E(J) = G / H;
-      F = F + E(J) * el(I, J);
-    }
-    H = F / (H + H);
-    for (int J = 1; J <= L; ++J) {
-      F = el(I, J);
-      G = E(J) - H * F;
-      E(J) = G;
-      for (int K = 1; K <= J; ++K) el(J, K) = el(J, K) - F * e[K - 1] - G * el(I, K);
+    // elements are reached without the checked accessor. From here indices
+    // count from 0.
+    for (int k = 0; k < L; ++k) U[k] = A.atUnchecked(I, k + 1);
+    H = householderProduct(L, H, A, E, U) / (H + H);
+    float* const q = E.data();
+    for (int j = 0; j < L; ++j) q[j] = q[j] - H * U[j];
+    // A = A - u q' - q u' on the lower triangle, column by column.
+    for (int k = 0; k < L; ++k) {
+      float* const a = &A.atUnchecked(1, k + 1);
+      const float qk = q[k], uk = U[k];
+      for (int j = k; j < L; ++j) a[j] = a[j] - U[j] * qk - q[j] * uk;
     }
   }
   for (int K = 1; K <= L; ++K) A.at(I, K) = SCALE * A.at(I, K);
@@ -54,6 +101,7 @@ void reduceRow(int I, float SCALE, MatView<float> A, Span1<float> E, Span1<float
 }  // namespace
 
 void TRED1(int N, MatView<float> A, Span1<float> D, Span1<float> E, Span1<float> E2) {
+  std::vector<float> row(static_cast<size_t>(N));
   for (int I = 1; I <= N; ++I) D(I) = A.at(I, I);
   for (int I = N; I >= 1; --I) {
     const int L = I - 1;
@@ -63,7 +111,7 @@ void TRED1(int N, MatView<float> A, Span1<float> D, Span1<float> E, Span1<float>
       E(I) = 0.0f;
       E2(I) = 0.0f;
     } else {
-      reduceRow(I, SCALE, A, E, E2);
+      reduceRow(I, SCALE, A, E, E2, row.data());
     }
     const float H = D(I);
     D(I) = A.at(I, I);
