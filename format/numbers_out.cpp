@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "format/numbers.h"
@@ -62,6 +63,32 @@ Digits exactDigits(double magnitude) {
   return digits;
 }
 
+// The decimal digits of N (none for 0) into OUT, two at a time from the
+// right; their count. Files of numbers spend much of their writing here.
+template <class Unsigned>
+int decimalDigits(Unsigned n, char* out) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char reversed[24];
+  char* p = reversed + sizeof reversed;
+  for (; n >= 100; n /= 100) {
+    const auto pair = static_cast<size_t>(n % 100) * 2;
+    *--p = kPairs[pair + 1];
+    *--p = kPairs[pair];
+  }
+  if (n >= 10) {
+    *--p = kPairs[n * 2 + 1];
+    *--p = kPairs[n * 2];
+  } else if (n > 0) {
+    *--p = static_cast<char>('0' + n);
+  }
+  const auto count = static_cast<int>(reversed + sizeof reversed - p);
+  std::memcpy(out, p, static_cast<size_t>(count));
+  return count;
+}
+
 // |value| × 10^(decimals + scale) rounded to an integer, as Digits with
 // `decimals` fraction digits. A float has 24 significant bits and 10^n for
 // n ≤ 12 fits in 28, so the product is exact in a double: the common listing
@@ -73,13 +100,10 @@ bool fastFixedDigits(double magnitude, int decimals, int scale, Digits& digits) 
   if (magnitude >= 16777216.0 || power < 0 || power > 12) return false;
   double scaled = magnitude * kPowers[power];
   double whole = std::floor(scaled);
-  auto n = static_cast<uint64_t>(whole) + (scaled - whole >= 0.5 ? 1 : 0);
-  char reversed[24];
-  int count = 0;
-  for (; n != 0; n /= 10) reversed[count++] = static_cast<char>('0' + n % 10);
-  std::reverse_copy(reversed, reversed + count, digits.d);
-  digits.count = count;
-  digits.exponent = count - decimals;
+  const auto n = static_cast<uint64_t>(whole) + (scaled - whole >= 0.5 ? 1 : 0);
+  digits.count = n <= UINT32_MAX ? decimalDigits(static_cast<uint32_t>(n), digits.d)
+                                 : decimalDigits(n, digits.d);
+  digits.exponent = digits.count - decimals;
   return true;
 }
 

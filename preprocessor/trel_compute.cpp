@@ -22,6 +22,12 @@ float powerSum(const float* a, const float* b, int k, float p) {
   return t;
 }
 
+// The distance from its sum of powers: the root of order R = 1 / p. The root
+// of order 1 is the sum itself, exactly as the power function gives it.
+float rootOf(float sum, float r) {
+  return r == 1.0f ? sum : std::pow(sum, r);
+}
+
 // A double-precision result stored as a 32-bit real: infinite beyond the
 // range of float, where the plain conversion is undefined.
 float narrowed(double value) {
@@ -75,7 +81,7 @@ Table standardise(const Table& data, const Statistics& statistics, bool centreOn
 void distanceRow(const Table& z, int i, float p, float* row) {
   const float r = 1.0f / p;
   for (int k = 1; k <= z.observations(); ++k)
-    row[k - 1] = k == i ? 0.0f : std::pow(powerSum(z.row(i), z.row(k), z.variables(), p), r);
+    row[k - 1] = k == i ? 0.0f : rootOf(powerSum(z.row(i), z.row(k), z.variables(), p), r);
 }
 
 DistanceMatrix computeDistances(const Table& z, float p) {
@@ -86,7 +92,7 @@ DistanceMatrix computeDistances(const Table& z, float p) {
   // so the lower triangle equals the upper one; the diagonal is 0 ^ r = 0.
   for (int i = 1; i <= n; ++i)
     for (int k = i + 1; k <= n; ++k) {
-      const float d = std::pow(powerSum(z.row(i), z.row(k), z.variables(), p), r);
+      const float d = rootOf(powerSum(z.row(i), z.row(k), z.variables(), p), r);
       dist.at(i, k) = d;
       dist.at(k, i) = d;
     }
