@@ -198,10 +198,7 @@ void fitStartsOnThreads(const SSAPAR& par, SsaWork& w, int M, const TieRanks& ti
     fitStarts(own, work, M, ties, startRanks, next, 1 + par.NRAND, best[static_cast<size_t>(t)],
               done);
   };
-  std::vector<std::thread> others;
-  for (int t = 1; t < threads; ++t) others.emplace_back(share, t);
-  share(0);
-  for (std::thread& other : others) other.join();
+  shareOut(threads, share);
   w.PROGRESS = progress;
 }
 

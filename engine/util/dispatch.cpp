@@ -1,5 +1,7 @@
 // The run loop CMDRUN and the section dispatcher SECDSP.
 #include <algorithm>
+#include <memory>
+#include <new>
 
 #include "engine/addutil/sentence.h"
 #include "engine/for/for_blocks.h"
@@ -78,28 +80,55 @@ void CMDRUN(EngineState& st) {
   SECDSP(st);
 }
 
-int runEngine(std::istream& in, std::ostream& out, std::ostream* listing, size_t workspaceWords,
-              std::ostream* errors) {
-  auto st = std::make_unique<EngineState>(in, out, listing);
-  if (!st->WORK.take(workspaceWords)) {
-    if (format::RecordSink* console = st->UNITS.sink(st->RUNCTL.OUTUNI))
-      console->put(" Insufficient memory");
+namespace {
+
+// The results unit's line for a run without the memory it needs.
+void insufficientMemory(EngineState& st) {
+  if (format::RecordSink* console = st.UNITS.sink(st.RUNCTL.OUTUNI))
+    console->put(" Insufficient memory");
+}
+
+// Runs the script on ST: 0 when it ran to its end or halted, 1 when it could not be read whole.
+int runScript(EngineState& st, size_t workspaceWords, std::ostream* errors) {
+  if (!st.WORK.take(workspaceWords)) {
+    insufficientMemory(st);
     return 0;
   }
   try {
-    CMDRUN(*st);
-    if (st->RUNCTL.NERR == 0)
-      LSTWR(*st, "('  _No errors_    _Successful process_')");
+    CMDRUN(st);
+    if (st.RUNCTL.NERR == 0)
+      LSTWR(st, "('  _No errors_    _Successful process_')");
     else
-      LSTWR(*st, "('  _',I4,' errors_')", Fields().i(st->RUNCTL.NERR));
+      LSTWR(st, "('  _',I4,' errors_')", Fields().i(st.RUNCTL.NERR));
   } catch (const EngineHalt&) {
     // mystop has written its message, or the script could not be read
     // whole; the run ends here.
   }
-  st->UNITS.flush();
-  if (st->unreadScript.empty()) return 0;
-  if (errors) *errors << "korva: " << st->unreadScript << "\n";
+  st.UNITS.flush();
+  if (st.unreadScript.empty()) return 0;
+  if (errors) *errors << "korva: " << st.unreadScript << "\n";
   return 1;
+}
+
+}  // namespace
+
+int runEngine(std::istream& in, std::ostream& out, std::ostream* listing, size_t workspaceWords,
+              std::ostream* errors) {
+  std::unique_ptr<EngineState> st;
+  try {
+    st = std::make_unique<EngineState>(in, out, listing);
+    return runScript(*st, workspaceWords, errors);
+  } catch (const std::bad_alloc&) {
+    // Memory ran out beyond the run's own checks of its space (a search's
+    // copies for other threads, say): what was written stays, and the run
+    // ends as failed.
+    if (st) {
+      insufficientMemory(*st);
+      st->UNITS.flush();
+    }
+    if (errors) *errors << "korva: insufficient memory; the run stopped\n";
+    return 1;
+  }
 }
 
 }  // namespace engine

@@ -2,15 +2,22 @@
 // or several (also for the starts of a search), the same figures as the fit on the square matrix (missing cells, tie classes and
 // about the same coefficient of alienation), and its sorts against the standard ones.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/korva/shells.h"
+#include "engine/util/sections.h"
 #include "tests/engine/common/harness.h"
 
 namespace enginetest {
@@ -149,6 +156,75 @@ TEST(Pairs, SortsAgreeWithTheStandardOnes) {
     engine::korva::sortPackedByKey(packed, room, c.n);
     EXPECT_EQ(packed, stable);
   }
+}
+
+// However little memory is left, a run ends with its page or a message and an exit status,
+// never by a crash: the whole program runs again and again with its address space limited to
+// what it holds at its start plus 0, 1, 2 ... MiB until it gives its page, so that memory runs
+// out in turn at every place a run takes some (its work area, the pairs, a search's copies for
+// other threads, the threads' stacks).
+TEST(Pairs, RunningOutOfMemoryEndsTheRunWithAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the memory limit allows";
+#endif
+  const int n = 300;
+  const std::string text = script(n, "RANDOM = 3 ;\nCONVERGE ;\n");
+  const Files files = scattered(n, false);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("engine-memory-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "__trel2", std::ios::binary) << files.at("__trel2");
+  enum Outcome {
+    kPage = 10,
+    kNotStarted,
+    kWorkAreaRefused,
+    kTooManyVariables,
+    kStoppedShort,
+    kOther
+  };
+  std::vector<int> seen;
+  for (int extra = 0; extra <= 512 && (seen.empty() || seen.back() != kPage); ++extra) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::setenv("KORVA_THREADS", "4", 1);
+      if (::chdir(dir.c_str()) != 0) ::_exit(kOther);
+      long pages = 0;
+      std::ifstream("/proc/self/statm") >> pages;
+      const rlim_t limit = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) +
+                           static_cast<rlim_t>(extra) * (1 << 20);
+      const rlimit bound{limit, limit};
+      ::setrlimit(RLIMIT_AS, &bound);
+      std::istringstream in(text);
+      std::ostringstream out, errors;
+      int status = -1;
+      try {
+        status = engine::runEngine(in, out, nullptr, engine::Workspace::MAXMEM, &errors);
+      } catch (...) {
+        ::_exit(kOther);  // never back into the test program
+      }
+      const std::string page = out.str();
+      const auto has = [&](const char* words) { return page.find(words) != std::string::npos; };
+      if (status == 0 && has("Coefficient of Alienation")) ::_exit(kPage);
+      if (status == 0 && has("Insufficient memory")) ::_exit(kWorkAreaRefused);
+      if (status == 0 && has("Too many variables")) ::_exit(kTooManyVariables);
+      if (status == 1 && errors.str() == "korva: insufficient memory; the run stopped\n") {
+        if (page.empty()) ::_exit(kNotStarted);
+        if (page.ends_with(" Insufficient memory\r\n")) ::_exit(kStoppedShort);
+      }
+      ::_exit(kOther);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "with " << extra << " MiB more: signal "
+                                   << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    ASSERT_NE(WEXITSTATUS(status), kOther) << "with " << extra << " MiB more";
+    seen.push_back(WEXITSTATUS(status));
+  }
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(seen.back(), kPage) << "no page with 512 MiB more";
+  // The sweep met the shortage in the middle of a run too.
+  EXPECT_NE(std::find(seen.begin(), seen.end(), kStoppedShort), seen.end());
 }
 
 }  // namespace
