@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <ostream>
 #include <vector>
 
@@ -84,7 +85,13 @@ int runProgram(std::span<const std::string> args, std::ostream& out, std::ostrea
     return 2;
   }
   ArrowResult result;
-  if (!arrowsFor(args[0], args.size() > 1 ? args[1] : kDefaultCoordinates, result, err)) return 1;
+  try {
+    if (!arrowsFor(args[0], args.size() > 1 ? args[1] : kDefaultCoordinates, result, err))
+      return 1;
+  } catch (const std::bad_alloc&) {
+    report(err, args[0], trel::Problem{0, trel::kNoMemory});
+    return 1;
+  }
   out << arrowReport(result);
   out.flush();
   return out ? 0 : 1;

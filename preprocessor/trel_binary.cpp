@@ -2,13 +2,12 @@
 #include "preprocessor/trel_binary.h"
 
 #include <algorithm>
-#include <functional>
 #include <ostream>
 #include <span>
-#include <thread>
 #include <vector>
 
 #include "format/binary_matrix.h"
+#include "format/share_out.h"
 #include "preprocessor/trel_compute.h"
 
 namespace trel {
@@ -24,10 +23,7 @@ void computeBlock(const Table& z, float p, int first, int last, int threads, flo
     for (int i = first + t; i <= last; i += threads)
       distanceRow(z, i, p, block + static_cast<size_t>(i - first) * n);
   };
-  std::vector<std::thread> helpers;
-  for (int t = 1; t < threads; ++t) helpers.emplace_back(rows, t);
-  rows(0);
-  for (std::thread& helper : helpers) helper.join();
+  format::shareOut(threads, rows);
 }
 
 }  // namespace
@@ -41,16 +37,21 @@ bool writeBinaryDistances(std::ostream& matrix, const Table& z, float p, int thr
     computeBlock(z, p, first, std::min(n, first + kBlockRows - 1), std::max(1, threads),
                  block.data());
   };
-  // Each block is written while the next one is computed.
+  // Each block is written while the next one is computed (after it, where
+  // the system has no thread to give).
   compute(1, blocks[0]);
   for (int first = 1, b = 0; first <= n; first += kBlockRows, b = 1 - b) {
     const int next = first + kBlockRows;
-    std::thread ahead;
-    if (next <= n) ahead = std::thread(compute, next, std::ref(blocks[1 - b]));
     const auto rows = static_cast<size_t>(std::min(n, next - 1) - first + 1);
-    const bool written = format::writeBinaryRow(
-        matrix, std::span<const float>(blocks[b].data(), rows * static_cast<size_t>(n)));
-    if (ahead.joinable()) ahead.join();
+    bool written = true;
+    format::shareOut(next <= n ? 2 : 1, [&](int t) {
+      if (t == 1) {
+        compute(next, blocks[1 - b]);
+      } else {
+        written = format::writeBinaryRow(
+            matrix, std::span<const float>(blocks[b].data(), rows * static_cast<size_t>(n)));
+      }
+    });
     if (!written) return false;
   }
   return true;

@@ -20,6 +20,9 @@ struct Problem {
   std::string text;
 };
 
+// The problem of a table that the memory left cannot hold.
+inline constexpr const char* kNoMemory = "not enough memory for this table";
+
 // Line 1: counts, order of the distance, flags and the held title pieces.
 struct Header {
   int32_t n = 0;       // observations

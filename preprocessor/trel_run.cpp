@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <ostream>
 #include <system_error>
 
@@ -114,9 +115,9 @@ class Outputs {
   fs::path partialPath_;
 };
 
-}  // namespace
-
-bool run(std::istream& in, std::ostream& listingOut, std::ostream& matrixOut, Problem& problem) {
+// The single pass, which run() guards against running out of memory.
+bool readAndWrite(std::istream& in, std::ostream& listingOut, std::ostream& matrixOut,
+                  Problem& problem) {
   format::RecordSource source(in);
   format::RecordSink listing(listingOut);
   Header header;
@@ -127,6 +128,16 @@ bool run(std::istream& in, std::ostream& listingOut, std::ostream& matrixOut, Pr
   if (header.divflg == 1) applyDivisor(body);
   if (!writeData(listing, body.data)) return writeFailure(problem);
   return transformAndWrite(header, body, listing, matrixOut, problem);
+}
+
+}  // namespace
+
+bool run(std::istream& in, std::ostream& listingOut, std::ostream& matrixOut, Problem& problem) {
+  try {
+    return readAndWrite(in, listingOut, matrixOut, problem);
+  } catch (const std::bad_alloc&) {
+    return fail(problem, kNoMemory);
+  }
 }
 
 int runProgram(std::span<const std::string> args, const fs::path& outDir, std::ostream& err) {

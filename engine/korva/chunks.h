@@ -5,10 +5,8 @@
 #pragma once
 
 #include <cstddef>
-#include <exception>
-#include <system_error>
-#include <thread>
-#include <vector>
+
+#include "format/share_out.h"
 
 namespace engine::korva {
 
@@ -38,38 +36,6 @@ inline ChunkRange chunkOf(size_t n, int c) {
   return {n * static_cast<size_t>(c) / kChunks, n * static_cast<size_t>(c + 1) / kChunks};
 }
 
-// Calls share(t) for t = 0 .. threads - 1: share(0) on this thread, the
-// others on threads of their own, or here after share(0) where the system
-// has no thread to give. Whatever a share throws (running out of memory, say)
-// comes out here once every share has ended, the earliest share's first.
-template <class Share>
-void shareOut(int threads, const Share& share) {
-  std::vector<std::exception_ptr> failures(static_cast<size_t>(threads));
-  const auto guarded = [&](int t) {
-    try {
-      share(t);
-    } catch (...) {
-      failures[static_cast<size_t>(t)] = std::current_exception();
-    }
-  };
-  std::vector<std::thread> others;
-  std::vector<int> here;
-  others.reserve(static_cast<size_t>(threads));
-  here.reserve(static_cast<size_t>(threads));
-  for (int t = 1; t < threads; ++t) {
-    try {
-      others.emplace_back(guarded, t);
-    } catch (const std::system_error&) {
-      here.push_back(t);
-    }
-  }
-  guarded(0);
-  for (int t : here) guarded(t);
-  for (std::thread& other : others) other.join();
-  for (const std::exception_ptr& failure : failures)
-    if (failure) std::rethrow_exception(failure);
-}
-
 // Calls body(c, chunkOf(n, c)) for c = 0 .. kChunks - 1, share t taking the
 // chunks t, t + threads, ...
 template <class Body>
@@ -77,7 +43,7 @@ void forEachChunk(size_t n, const Body& body) {
   // Below this many elements a thread costs more than it saves.
   constexpr size_t kThreadedFrom = 65536;
   const int threads = n < kThreadedFrom ? 1 : pairThreads();
-  shareOut(threads, [&](int t) {
+  format::shareOut(threads, [&](int t) {
     for (int c = t; c < kChunks; c += threads) body(c, chunkOf(n, c));
   });
 }

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -198,7 +197,7 @@ void fitStartsOnThreads(const SSAPAR& par, SsaWork& w, int M, const TieRanks& ti
     fitStarts(own, work, M, ties, startRanks, next, 1 + par.NRAND, best[static_cast<size_t>(t)],
               done);
   };
-  shareOut(threads, share);
+  format::shareOut(threads, share);
   w.PROGRESS = progress;
 }
 

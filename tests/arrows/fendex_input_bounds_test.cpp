@@ -1,12 +1,15 @@
 // fendex as a program on inputs that are no table or coordinates file: a
 // directory, endless input, a file that cannot be read, a line of millions
-// of characters, millions of points. Each ends with one diagnostic and exit
-// status 1, within a memory and time limit.
+// of characters, millions of points; and a table with less and less memory.
+// Each ends with one diagnostic and exit status 1, within a memory and time
+// limit.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/preprocessor/child_process.h"
 #include "tests/preprocessor/scratch_dir.h"
@@ -47,6 +50,29 @@ TEST(FendexInputBounds, UnreadableOrEndlessInputIsOneDiagnostic) {
     EXPECT_EQ(out.exitStatus, 1);
     EXPECT_EQ(out.err, std::string("fendex: ") + c.diagnostic + "\n");
   }
+}
+
+// A table of 1,000 observations of 40 variables with less and less memory: under every limit
+// fendex ends with its arrows or with one diagnostic, never by a crash.
+TEST(FendexInputBounds, RunningOutOfMemoryIsOneDiagnostic) {
+  if (!BRIX_TEST_ADDRESS_LIMIT) GTEST_SKIP() << "no address-space limit under AddressSanitizer";
+  ScratchDir dir;
+  std::string table = "*** 40  1    1000bench\r\n(40F8.2)\r\n", coordinates;
+  for (int i = 0; i < 1000; ++i) {
+    char field[40];
+    for (int j = 0; j < 40; ++j) {
+      std::snprintf(field, sizeof field, "%8.2f", ((i + 1) * (j + 37) % 101) / 3.0);
+      table += field;
+    }
+    table += "\r\n";
+    std::snprintf(field, sizeof field, "%7.2f%7.2f\r\n", (i * 41 % 97) / 5.0, (i * 29 % 83) / 4.0);
+    coordinates += field;
+  }
+  dir.write("big.in", table);
+  dir.write("__trel3", coordinates);
+  const std::vector<ChildOutcome> outcomes =
+      sweepAddressSpace("fendex", {"big.in", "__trel3"}, dir, 16 << 10, 32);
+  EXPECT_TRUE(endCleanly(outcomes, "fendex: big.in: not enough memory for this table\n"));
 }
 
 }  // namespace
