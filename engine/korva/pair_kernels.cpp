@@ -5,6 +5,7 @@
 // distances.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/korva/chunks.h"
 #include "engine/korva/pairs.h"
@@ -160,6 +161,72 @@ void pairDistancesAndGradient(const SSAPAR& par, SsaWork& w, MatView<const float
   gradientAt<true>(par, w, X, M);
 }
 
+// Four floats or two doubles side by side, for the quartic's blocks of pairs.
+using Floats4 = float __attribute__((vector_size(16)));
+using Doubles2 = double __attribute__((vector_size(16)));
+
+Floats4 load4(const float* p) {
+  Floats4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// ACC += the four elements of V in double precision, the first two, then the others.
+void addPairsOf(Doubles2& acc, Floats4 v) {
+  acc += __builtin_convertvector(__builtin_shufflevector(v, v, 0, 1), Doubles2);
+  acc += __builtin_convertvector(__builtin_shufflevector(v, v, 2, 3), Doubles2);
+}
+
+// The quartic's sums over places first .. end of a map of two axes, four pairs at a time, into
+// Q; the place where the blocks of four end. A point's record holds {x0, x1, g0, g1}, so a
+// pair's differences are one subtraction of two records, and four pairs' differences turned
+// about give each of the four differences for all four pairs. Every pair's terms are those of
+// the pair by pair loop to the last bit; only their sums go another way.
+template <class C>
+size_t quarticInFours(const FitView<C>& f, const Coordinates<2>& xg, size_t first, size_t end,
+                      QuarticSums& q) {
+  Doubles2 jj{}, hj{}, hh{}, je{}, he{};
+  const float* record = xg.points.data();
+  size_t k = first;
+  for (; k + 4 <= end; k += 4) {
+    Floats4 d[4];
+    for (int r = 0; r < 4; ++r) {
+      const uint32_t pair = f.pairs[k + r];
+      d[r] = load4(record + 4 * static_cast<size_t>(firstPoint(pair))) -
+             load4(record + 4 * static_cast<size_t>(secondPoint(pair)));
+    }
+    const Floats4 x01 = __builtin_shufflevector(d[0], d[1], 0, 4, 1, 5);
+    const Floats4 x23 = __builtin_shufflevector(d[2], d[3], 0, 4, 1, 5);
+    const Floats4 g01 = __builtin_shufflevector(d[0], d[1], 2, 6, 3, 7);
+    const Floats4 g23 = __builtin_shufflevector(d[2], d[3], 2, 6, 3, 7);
+    const Floats4 dx0 = __builtin_shufflevector(x01, x23, 0, 1, 4, 5);
+    const Floats4 dx1 = __builtin_shufflevector(x01, x23, 2, 3, 6, 7);
+    const Floats4 dg0 = __builtin_shufflevector(g01, g23, 0, 1, 4, 5);
+    const Floats4 dg1 = __builtin_shufflevector(g01, g23, 2, 3, 6, 7);
+    const Floats4 T = dg0 * dg0 + dg1 * dg1, U = dg0 * dx0 + dg1 * dx1;
+    const Floats4 dist = load4(f.dist + k);
+    const Floats4 half = 0.5f / dist;
+    const Floats4 J = T * half, H = U * half, E = f.s * load4(f.image + k) - dist;
+    Floats4 wj = J, wh = H;
+    if constexpr (C::weighted) {
+      const Floats4 weight = load4(f.weight.at + k);
+      wj = weight * J;
+      wh = weight * H;
+    }
+    addPairsOf(jj, wj * J);
+    addPairsOf(hj, wh * J);
+    addPairsOf(hh, wh * H);
+    addPairsOf(je, wj * E);
+    addPairsOf(he, wh * E);
+  }
+  q.JJ += jj[0] + jj[1];
+  q.HJ += hj[0] + hj[1];
+  q.HH += hh[0] + hh[1];
+  q.JE += je[0] + je[1];
+  q.HE += he[0] + he[1];
+  return k;
+}
+
 Quartic pairQuartic(const SSAPAR& par, const SsaWork& w, int M) {
   QuarticSums sums[kChunks];
   forCase(w, M, [&]<class C>(C) {
@@ -184,10 +251,11 @@ Quartic pairQuartic(const SSAPAR& par, const SsaWork& w, int M) {
         q.JE += wj * E;
         q.HE += wh * E;
       };
+      size_t k = r.first;
+      QuarticSums even, odd;
+      if constexpr (C::axes == 2) k = quarticInFours(f, xg, k, r.end, even);
       // Two sets of sums, for the even and the odd places, so that each sum
       // waits for the one before it only every other pair.
-      QuarticSums even, odd;
-      size_t k = r.first;
       for (; k + 1 < r.end; k += 2) {
         add(even, k);
         add(odd, k + 1);
