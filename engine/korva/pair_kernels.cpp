@@ -79,6 +79,30 @@ struct Coordinates {
   int M, width;
 };
 
+// Four floats or two doubles side by side, for the loops of two axes.
+using Floats4 = float __attribute__((vector_size(16)));
+using Doubles2 = double __attribute__((vector_size(16)));
+
+Floats4 load4(const float* p) {
+  Floats4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// The two doubles at P += V.
+void addTo(double* p, Doubles2 v) {
+  Doubles2 sum;
+  std::memcpy(&sum, p, sizeof sum);
+  sum += v;
+  std::memcpy(p, &sum, sizeof sum);
+}
+
+// ACC += the four elements of V in double precision, the first two, then the others.
+void addPairsOf(Doubles2& acc, Floats4 v) {
+  acc += __builtin_convertvector(__builtin_shufflevector(v, v, 0, 1), Doubles2);
+  acc += __builtin_convertvector(__builtin_shufflevector(v, v, 2, 3), Doubles2);
+}
+
 // What the loops of the gradient and the quartic read.
 template <class C>
 struct FitView {
@@ -136,10 +160,19 @@ void gradientAt(const SSAPAR& par, SsaWork& w, MatView<const float> X, int M) {
         if constexpr (Measured) f.dist[k] = distanceOf(f.x, i, j);
         const float d = f.dist[k];
         const float pull = f.weight[k] * (f.s * f.image[k] - d) / d;
-        for (int a = 0; a < f.x.M; ++a) {
-          const float term = pull * (f.x.at(j, a) - f.x.at(i, a));
-          g[static_cast<size_t>(i) * M + a] += term;
-          g[static_cast<size_t>(j) * M + a] -= term;
+        if constexpr (C::axes == 2) {
+          // A point's two sums side by side: one read and one write of
+          // memory for both.
+          const Doubles2 term = {pull * (f.x.at(j, 0) - f.x.at(i, 0)),
+                                 pull * (f.x.at(j, 1) - f.x.at(i, 1))};
+          addTo(g + 2 * static_cast<size_t>(i), term);
+          addTo(g + 2 * static_cast<size_t>(j), -term);
+        } else {
+          for (int a = 0; a < f.x.M; ++a) {
+            const float term = pull * (f.x.at(j, a) - f.x.at(i, a));
+            g[static_cast<size_t>(i) * M + a] += term;
+            g[static_cast<size_t>(j) * M + a] -= term;
+          }
         }
       }
     });
@@ -159,22 +192,6 @@ void pairGradient(const SSAPAR& par, SsaWork& w, int M) {
 
 void pairDistancesAndGradient(const SSAPAR& par, SsaWork& w, MatView<const float> X, int M) {
   gradientAt<true>(par, w, X, M);
-}
-
-// Four floats or two doubles side by side, for the quartic's blocks of pairs.
-using Floats4 = float __attribute__((vector_size(16)));
-using Doubles2 = double __attribute__((vector_size(16)));
-
-Floats4 load4(const float* p) {
-  Floats4 v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-// ACC += the four elements of V in double precision, the first two, then the others.
-void addPairsOf(Doubles2& acc, Floats4 v) {
-  acc += __builtin_convertvector(__builtin_shufflevector(v, v, 0, 1), Doubles2);
-  acc += __builtin_convertvector(__builtin_shufflevector(v, v, 2, 3), Doubles2);
 }
 
 // The quartic's sums over places first .. end of a map of two axes, four pairs at a time, into
