@@ -349,21 +349,22 @@ void orderTwo(uint32_t* pairs, float* dist, size_t first) {
   pairs[first + 1] = swap ? p | kTiedWithBefore : q;
 }
 
-// The classes shared out among the chunks by their first places.
+// The classes shared out among the chunks: those of two, then the larger.
 void orderTieClasses(SsaWork& w) {
   const auto n = static_cast<size_t>(w.NPAIR);
   uint32_t* pairs = w.PAIRS.data();
   float* dist = w.DIST.data();
-  forEachChunk(w.CLASSES.size(), [&](int, ChunkRange r) {
+  const uint32_t* twos = w.CLASSES.data();
+  forEachChunk(w.CLASSES_OF_TWO, [&](int, ChunkRange r) {
+    for (size_t c = r.first; c < r.end; ++c) orderTwo(pairs, dist, twos[c]);
+  });
+  const uint32_t* larger = twos + w.CLASSES_OF_TWO;
+  forEachChunk(w.CLASSES.size() - w.CLASSES_OF_TWO, [&](int, ChunkRange r) {
     for (size_t c = r.first; c < r.end; ++c) {
-      const size_t first = w.CLASSES[c];
-      size_t end = first + 2;
+      const size_t first = larger[c];
+      size_t end = first + 3;
       while (end < n && (pairs[end] & kTiedWithBefore)) ++end;
-      if (end - first == 2) {
-        orderTwo(pairs, dist, first);
-      } else {
-        orderClass(w, first, end);
-      }
+      orderClass(w, first, end);
     }
   });
 }

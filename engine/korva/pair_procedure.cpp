@@ -106,6 +106,26 @@ Coefficients readCoefficients(const EngineState& st) {
   return c;
 }
 
+// The classes of two before the larger ones, so that the rank images order
+// them in one loop without a branch; each kind in the order of its places.
+void putClassesOfTwoFirst(PairStore& store) {
+  std::vector<uint32_t>& classes = store.classes;
+  const auto tiedAt = [&](size_t place) {
+    return place < store.pairs.size() && (store.pairs[place] & kTiedWithBefore);
+  };
+  std::vector<uint32_t> larger;
+  size_t twos = 0;
+  for (const uint32_t first : classes) {
+    if (tiedAt(first + 2)) {
+      larger.push_back(first);
+    } else {
+      classes[twos++] = first;
+    }
+  }
+  std::copy(larger.begin(), larger.end(), classes.begin() + static_cast<ptrdiff_t>(twos));
+  store.classesOfTwo = twos;
+}
+
 // The pairs in the order of their ranks, their coefficients on the common
 // scale in the places of the rank images, and the tie classes counted (with
 // ties treated, equal coefficients form a class).
@@ -131,6 +151,7 @@ void storeInRankOrder(SSAPAR& par, const CommonScale& scale, std::vector<uint64_
   }
   par.NTIECL = static_cast<int32_t>(store.classes.size());
   keys = std::vector<uint64_t>();
+  putClassesOfTwoFirst(store);
 }
 
 // The configurations and the scratch of the rotation and the eigenvalues.
@@ -166,6 +187,7 @@ SsaWork bindPairs(const SSAPAR& par, PairStore& store) {
   w.NPAIR = static_cast<int>(m);
   w.PAIRS = store.pairs;
   w.CLASSES = store.classes;
+  w.CLASSES_OF_TWO = store.classesOfTwo;
   w.SPARE = store.spare;
   w.DIST = Span1<float>(store.dist.data(), w.NPAIR);
   w.RIMG = Span1<float>(store.image.data(), w.NPAIR);

@@ -36,7 +36,10 @@ bool fitsOnPairs(const SSAPAR& par);
 // The arrays of the fit on pairs, taken once per run of the procedure.
 struct PairStore {
   std::vector<uint32_t> pairs;
-  std::vector<uint32_t> classes;           // the first place of each tie class
+  // The first place of each tie class: the classes of two (the commonest by
+  // far) first, then the larger ones, each in the order of their places.
+  std::vector<uint32_t> classes;
+  size_t classesOfTwo = 0;
   std::vector<float> dist, image, weight;  // weight empty: every weight is 1
   std::vector<float> spare;                // the sort's second buffer
   std::vector<float> configs;              // XCUR, XNEW, XDIR, XINI

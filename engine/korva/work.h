@@ -42,8 +42,10 @@ struct SsaWork {
   // sorts' second buffer. Empty otherwise.
   std::span<uint32_t> PAIRS;
   std::span<float> SPARE;
-  // The first place of each tie class among them.
+  // The first place of each tie class among them: the first CLASSES_OF_TWO
+  // are those of the classes of two.
   std::span<const uint32_t> CLASSES;
+  size_t CLASSES_OF_TWO = 0;
   // No pair has the weight 0 (set with the weights, by SSAINI).
   bool WEIGHTED = false;
   // The gradient's sums for each point and axis, in extended precision
