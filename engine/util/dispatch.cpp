@@ -121,10 +121,14 @@ int runEngine(std::istream& in, std::ostream& out, std::ostream* listing, size_t
   } catch (const std::bad_alloc&) {
     // Memory ran out beyond the run's own checks of its space (a search's
     // copies for other threads, say): what was written stays, and the run
-    // ends as failed.
-    if (st) {
-      insufficientMemory(*st);
-      st->UNITS.flush();
+    // ends as failed. Writing the last line may need memory too; without
+    // it, standard error still tells.
+    try {
+      if (st) {
+        insufficientMemory(*st);
+        st->UNITS.flush();
+      }
+    } catch (const std::bad_alloc&) {
     }
     if (errors) *errors << "korva: insufficient memory; the run stopped\n";
     return 1;

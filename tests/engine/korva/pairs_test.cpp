@@ -180,6 +180,7 @@ TEST(Pairs, RunningOutOfMemoryEndsTheRunWithAMessage) {
     kWorkAreaRefused,
     kTooManyVariables,
     kStoppedShort,
+    kStoppedUntold,
     kOther
   };
   std::vector<int> seen;
@@ -210,7 +211,8 @@ TEST(Pairs, RunningOutOfMemoryEndsTheRunWithAMessage) {
       if (status == 0 && has("Too many variables")) ::_exit(kTooManyVariables);
       if (status == 1 && errors.str() == "korva: insufficient memory; the run stopped\n") {
         if (page.empty()) ::_exit(kNotStarted);
-        if (page.ends_with(" Insufficient memory\r\n")) ::_exit(kStoppedShort);
+        // The page's last line needs memory as well, which may be gone.
+        ::_exit(page.ends_with(" Insufficient memory\r\n") ? kStoppedShort : kStoppedUntold);
       }
       ::_exit(kOther);
     }
