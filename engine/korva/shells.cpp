@@ -57,28 +57,10 @@ SortScratch::SortScratch(int N)
       spare(packed.size()),
       position(packed.size()),
       next(packed.size()),
-      count(std::max<size_t>(packed.size() / 2 + 1, 3 * 2048)),
+      count(packed.size() / 2 + 1),
       values(packed.size()) {}
 
 namespace {
-
-// Sorts ORDER by the key in its upper 32 bits (three passes of 11 bits).
-void radixSortByKey(std::vector<uint64_t>& order, std::vector<uint64_t>& spare, size_t n,
-                    std::vector<int32_t>& count) {
-  for (int shift = 32; shift < 64; shift += 11) {
-    std::fill_n(count.begin(), 2048, 0);
-    for (size_t k = 0; k < n; ++k) ++count[(order[k] >> shift) & 2047u];
-    int32_t sum = 0;
-    for (size_t b = 0; b < 2048; ++b) {
-      const int32_t c = count[b];
-      count[b] = sum;
-      sum += c;
-    }
-    for (size_t k = 0; k < n; ++k)
-      spare[static_cast<size_t>(count[(order[k] >> shift) & 2047u]++)] = order[k];
-    std::swap(order, spare);
-  }
-}
 
 // x mod g; for x below 2^16 by one multiplication instead of a division.
 struct Divider {
@@ -145,7 +127,7 @@ void chainPass(int G, size_t n, SortScratch& scratch) {
 void shellPositions(int N, SortScratch& scratch) {
   const auto n = static_cast<size_t>(N);
   std::vector<uint64_t>& order = scratch.packed;
-  radixSortByKey(order, scratch.spare, n, scratch.count);
+  sortPackedByKey(n, scratch);
   findTies(order, n, scratch.ties);
   for (size_t k = 0; k < n; ++k) {
     scratch.position[k] = static_cast<int32_t>(scratch.ties.empty() ? k : elementOf(order[k]));
@@ -171,14 +153,13 @@ void packKeys(int N, Span1<const float> KEY, Span1<const float> WGT, SortScratch
 }  // namespace
 
 void sortPackedByKey(size_t N, SortScratch& scratch) {
-  radixSortByKey(scratch.packed, scratch.spare, N, scratch.count);
+  sortPackedByKey(scratch.packed, scratch.spare, N);
 }
-
 
 void sortByKeyStable(int N, Span1<const float> KEY, Span1<int32_t> PERM, Span1<const float> WGT,
                      SortScratch& scratch) {
   packKeys(N, KEY, WGT, scratch);
-  radixSortByKey(scratch.packed, scratch.spare, static_cast<size_t>(N), scratch.count);
+  sortPackedByKey(static_cast<size_t>(N), scratch);
   for (int p = 1; p <= N; ++p)
     PERM(p) = static_cast<int32_t>(elementOf(scratch.packed[static_cast<size_t>(p - 1)]) + 1);
 }
