@@ -58,7 +58,7 @@ struct ColumnsRead {
 
 // Every pair's key and coefficient, column after column of the chosen
 // variables (the order that equal keys keep), and the missing cells in the
-// order of the pairs. Chunk c reads the columns that begin among its pairs.
+// order of the pairs.
 Coefficients readCoefficients(const EngineState& st) {
   const SSAPAR& par = st.SSAPAR;
   const int n = par.NV;
@@ -69,28 +69,25 @@ Coefficients readCoefficients(const EngineState& st) {
   c.keys.resize(pairs);
   c.columns.resize(pairs);
   ColumnsRead read[kChunks];
-  forEachChunk(pairs, [&](int chunk, ChunkRange r) {
+  for (ColumnsRead& mine : read) mine.present.assign(static_cast<size_t>(n), 0);
+  forEachTriangleColumn(static_cast<size_t>(n), [&](int chunk, size_t jFromZero, size_t first) {
     ColumnsRead& mine = read[chunk];
-    mine.present.assign(static_cast<size_t>(n), 0);
-    for (int j = 2; j <= n; ++j) {
-      const size_t first = static_cast<size_t>(j - 1) * static_cast<size_t>(j - 2) / 2;
-      if (first < r.first || first >= r.end) continue;
-      for (int i = 1; i < j; ++i) {
-        const size_t k = first + static_cast<size_t>(i - 1);
-        const float coef = st.MATINP.element(column[static_cast<size_t>(i)], column[static_cast<size_t>(j)]);
-        if (ISMISS(st.MATINP, coef)) {
-          mine.missing.emplace_back(i, j);
-          c.columns[k] = std::numeric_limits<float>::quiet_NaN();
-          c.keys[k] = kMissingKey | pairWord(i, j);
-          continue;
-        }
-        c.columns[k] = coef;
-        c.keys[k] = uint64_t{rankKey(par, coef)} << 32 | pairWord(i, j);
-        mine.lowest = std::min(mine.lowest, coef);
-        mine.highest = std::max(mine.highest, coef);
-        ++mine.present[static_cast<size_t>(i - 1)];
-        ++mine.present[static_cast<size_t>(j - 1)];
+    const int j = static_cast<int>(jFromZero) + 1;
+    for (int i = 1; i < j; ++i) {
+      const size_t k = first + static_cast<size_t>(i - 1);
+      const float coef = st.MATINP.element(column[static_cast<size_t>(i)], column[static_cast<size_t>(j)]);
+      if (ISMISS(st.MATINP, coef)) {
+        mine.missing.emplace_back(i, j);
+        c.columns[k] = std::numeric_limits<float>::quiet_NaN();
+        c.keys[k] = kMissingKey | pairWord(i, j);
+        continue;
       }
+      c.columns[k] = coef;
+      c.keys[k] = uint64_t{rankKey(par, coef)} << 32 | pairWord(i, j);
+      mine.lowest = std::min(mine.lowest, coef);
+      mine.highest = std::max(mine.highest, coef);
+      ++mine.present[static_cast<size_t>(i - 1)];
+      ++mine.present[static_cast<size_t>(j - 1)];
     }
   });
   c.present.assign(static_cast<size_t>(n), 0);

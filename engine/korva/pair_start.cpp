@@ -13,30 +13,20 @@ namespace engine::korva {
 
 namespace {
 
-// The first pair (from 0) of column j (from 0) of the upper triangle: the
-// pairs (i, j), i < j, column after column.
-size_t columnStart(size_t j) {
-  return j * (j - 1) / 2;
-}
-
 // y := D x for the symmetric matrix D with the upper triangle COLUMNS (0 on
-// the diagonal). Chunk c takes the columns that begin among its pairs.
+// the diagonal), each chunk's sums apart.
 void triangleProduct(const std::vector<float>& columns, size_t n, const double* x, double* y) {
   std::vector<double> sums(kChunks * n, 0.0);
-  forEachChunk(columns.size(), [&](int c, ChunkRange r) {
+  forEachTriangleColumn(n, [&](int c, size_t j, size_t first) {
     double* part = sums.data() + static_cast<size_t>(c) * n;
-    for (size_t j = 1; j < n; ++j) {
-      const size_t first = columnStart(j);
-      if (first < r.first || first >= r.end) continue;
-      const float* coef = columns.data() + first;
-      const double xj = x[j];
-      double along = 0.0;
-      for (size_t i = 0; i < j; ++i) {
-        part[i] += coef[i] * xj;
-        along += coef[i] * x[i];
-      }
-      part[j] += along;
+    const float* coef = columns.data() + first;
+    const double xj = x[j];
+    double along = 0.0;
+    for (size_t i = 0; i < j; ++i) {
+      part[i] += coef[i] * xj;
+      along += coef[i] * x[i];
     }
+    part[j] += along;
   });
   for (size_t i = 0; i < n; ++i) {
     double total = 0.0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/globals/engine_state.h"
+#include "engine/korva/chunks.h"
 #include "engine/korva/fit.h"
 
 namespace engine::korva {
@@ -26,6 +27,20 @@ inline int firstPoint(uint32_t word) {
 }
 inline int secondPoint(uint32_t word) {
   return static_cast<int>(word & 0x3fffu);
+}
+
+// Calls body(c, j, first) for each column j (1 to n - 1, counting from 0) of
+// the upper triangle of n points' pairs, stored column after column, with the
+// place of its first pair, first = j (j - 1) / 2: chunk c of the pairs takes
+// the columns that begin among its places.
+template <class Body>
+void forEachTriangleColumn(size_t n, const Body& body) {
+  forEachChunk(n * (n - 1) / 2, [&](int c, ChunkRange r) {
+    for (size_t j = 1; j < n; ++j) {
+      const size_t first = j * (j - 1) / 2;
+      if (first >= r.first && first < r.end) body(c, j, first);
+    }
+  });
 }
 
 // True when the procedure runs on the rank-ordered pairs: more points than
