@@ -64,9 +64,9 @@ Digits exactDigits(double magnitude) {
 }
 
 // The decimal digits of N (none for 0) into OUT, two at a time from the
-// right; their count. Files of numbers spend much of their writing here.
+// right; their count.
 template <class Unsigned>
-int decimalDigits(Unsigned n, char* out) {
+int digitsOf(Unsigned n, char* out) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -89,6 +89,12 @@ int decimalDigits(Unsigned n, char* out) {
   return count;
 }
 
+// The same in 32-bit arithmetic where N fits: files of numbers spend much of
+// their writing here.
+int decimalDigits(uint64_t n, char* out) {
+  return n <= UINT32_MAX ? digitsOf(static_cast<uint32_t>(n), out) : digitsOf(n, out);
+}
+
 // |value| × 10^(decimals + scale) rounded to an integer, as Digits with
 // `decimals` fraction digits. A float has 24 significant bits and 10^n for
 // n ≤ 12 fits in 28, so the product is exact in a double: the common listing
@@ -101,8 +107,7 @@ bool fastFixedDigits(double magnitude, int decimals, int scale, Digits& digits) 
   double scaled = magnitude * kPowers[power];
   double whole = std::floor(scaled);
   const auto n = static_cast<uint64_t>(whole) + (scaled - whole >= 0.5 ? 1 : 0);
-  digits.count = n <= UINT32_MAX ? decimalDigits(static_cast<uint32_t>(n), digits.d)
-                                 : decimalDigits(n, digits.d);
+  digits.count = decimalDigits(n, digits.d);
   digits.exponent = digits.count - decimals;
   return true;
 }
@@ -167,14 +172,15 @@ struct ExponentPart {
 }  // namespace
 
 void writeInteger(char* out, const NumberStyle& style, int64_t value) {
-  uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  int count = 0;
-  for (uint64_t rest = magnitude; rest != 0; rest /= 10) ++count;
+  const uint64_t magnitude =
+      value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  char digits[24];
+  const int count = decimalDigits(magnitude, digits);
   char sign = signOf(value < 0, style.plus);
   long length = std::max(count, style.digits) + (sign ? 1L : 0L);
   if (length > style.width) return fillAsterisks(out, style.width);
-  char* p = out + style.width;
-  for (int i = 0; i < count; ++i, magnitude /= 10) *--p = static_cast<char>('0' + magnitude % 10);
+  char* p = out + style.width - count;
+  std::memcpy(p, digits, static_cast<size_t>(count));
   for (int i = count; i < style.digits; ++i) *--p = '0';
   if (sign) *--p = sign;
   std::memset(out, ' ', p - out);
